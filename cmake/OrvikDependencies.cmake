@@ -1,0 +1,35 @@
+# Every dependency comes from a Debian package that tools/setup.sh installs.
+find_package(PkgConfig REQUIRED)
+
+find_package(glm REQUIRED)
+add_library(orvik::glm INTERFACE IMPORTED)
+target_link_libraries(orvik::glm INTERFACE glm::glm)
+target_compile_definitions(orvik::glm INTERFACE GLM_FORCE_SILENT_WARNINGS GLM_ENABLE_EXPERIMENTAL)
+
+find_package(nlohmann_json 3.10 REQUIRED)
+add_library(orvik::json INTERFACE IMPORTED)
+target_link_libraries(orvik::json INTERFACE nlohmann_json::nlohmann_json)
+
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+add_library(orvik::nettle INTERFACE IMPORTED)
+target_link_libraries(orvik::nettle INTERFACE PkgConfig::NETTLE)
+
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+add_library(orvik::stb INTERFACE IMPORTED)
+target_link_libraries(orvik::stb INTERFACE PkgConfig::STB)
+
+if(ORVIK_WINDOW)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+  add_library(orvik::sdl INTERFACE IMPORTED)
+  target_link_libraries(orvik::sdl INTERFACE PkgConfig::SDL2)
+  pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+  add_library(orvik::gles INTERFACE IMPORTED)
+  target_link_libraries(orvik::gles INTERFACE PkgConfig::GLES)
+endif()
+
+if(ORVIK_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(ORVIK_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

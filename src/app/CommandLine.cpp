@@ -1,0 +1,63 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& out) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc{} && stop == end && !text.empty();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: orvik-kart [options]\n"
+         "  --help            show this text and exit\n"
+         "  --version         print the version and exit\n"
+         "  --headless        run without a window (tests, bots, benchmarks)\n"
+         "  --data-dir DIR    keep saved progress and settings in DIR\n"
+         "  --seed S          seed of the race's random streams (a whole number)\n"
+         "  --frames N        run N frames, then quit as a player would\n";
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  ParsedCommandLine parsed;
+  LaunchOptions& options = parsed.options;
+  for (int i = 1; i < argc && parsed.error.empty(); ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) {
+        parsed.error = std::string(arg) + " needs a value";
+        return std::nullopt;
+      }
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--data-dir") {
+      if (auto text = value()) {
+        if (text->empty())
+          parsed.error = "--data-dir needs a folder";
+        else
+          options.dataDir = std::filesystem::path(*text);
+      }
+    } else if (arg == "--seed") {
+      if (auto text = value(); text && !ParseNumber(*text, options.seed))
+        parsed.error = "--seed takes a whole number, not '" + std::string(*text) + "'";
+    } else if (arg == "--frames") {
+      if (auto text = value(); text && (!ParseNumber(*text, options.frames) || options.frames <= 0))
+        parsed.error = "--frames takes a positive whole number, not '" + std::string(*text) + "'";
+    } else {
+      parsed.error = "unknown option '" + std::string(arg) + "'";
+    }
+  }
+  return parsed;
+}

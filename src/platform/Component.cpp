@@ -1,0 +1,25 @@
+#include "platform/Component.h"
+
+#include "platform/Node.h"
+#include "platform/World.h"
+
+namespace orvik {
+
+NodeHandle Component::Handle() const { return node->Handle(); }
+World& Component::GetWorld() const { return node->GetWorld(); }
+bool Component::IsActiveAndEnabled() const { return live; }
+
+void Component::SetEnabled(bool on) {
+  if (enabled == on) return;
+  enabled = on;
+  const bool shouldLive = on && !destroyed && node->ActiveInHierarchy();
+  if (shouldLive && !live) {
+    live = true;
+    OnEnable();
+  } else if (!shouldLive && live) {
+    live = false;
+    OnDisable();
+  }
+}
+
+}  // namespace orvik

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace orvik {
+
+// A seeded random stream. The same seed gives the same sequence on every machine and
+// compiler (the standard library's distributions are not portable, so we do our own).
+class RandomStream {
+ public:
+  explicit RandomStream(std::uint64_t seed = 1);
+  void Seed(std::uint64_t seed);
+  std::uint32_t NextU32();
+  // An integer in [min, max); when max <= min the answer is min.
+  int Range(int min, int max);
+  // A float in [min, max].
+  float Range(float min, float max);
+  // A float in [0, 1).
+  float Value();
+
+ private:
+  std::uint64_t state[4];
+};
+
+// The local wall clock, for calendar rules only (daily rewards, stamina); the race never reads it.
+struct LocalTime {
+  int year, month, day, hour, minute, second;
+  int dayOfWeek;  // 0 = Sunday
+  std::int64_t unixSeconds;
+};
+
+class Device {
+ public:
+  static LocalTime Now();
+  // Tests and tools pin the clock; 0 gives the real clock back.
+  static void SetFixedNow(std::int64_t unixSeconds);
+
+  // The rules stream (seeded per race) and the presentation stream (camera shake, particles),
+  // kept apart so that what is only seen never changes a race.
+  static RandomStream& Rules();
+  static RandomStream& Presentation();
+  static void SeedAll(std::uint64_t seed);
+
+  // This installation's identifier: at least 8 ASCII characters, made once and kept in the
+  // preferences store.
+  static std::string InstallationId();
+};
+
+}  // namespace orvik

@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvik {
+
+// The game's writable data folder (--data-dir, or the per-user folder of the backend).
+// Names given to it are relative file names inside the folder: a name that is empty, absolute
+// or climbs out with ".." is refused with a log line, so no outside text can reach other paths.
+class Files {
+ public:
+  static void SetDataFolder(std::filesystem::path folder);
+  static const std::filesystem::path& DataFolder();
+
+  // The full path of a name inside the data folder, or nothing when the name is refused.
+  static std::optional<std::filesystem::path> PathOf(std::string_view name);
+
+  static bool Exists(std::string_view name);
+  static std::optional<std::string> ReadAll(std::string_view name);
+  static std::optional<std::string> ReadFirstLine(std::string_view name);
+
+  // Writes the whole text to a temporary file beside the target, flushes it to disk and
+  // renames it over the target: a crash leaves either the old file or the new one, never half.
+  static bool WriteAtomic(std::string_view name, std::string_view text);
+  static bool Remove(std::string_view name);
+  static bool Rename(std::string_view from, std::string_view to);
+  static bool Copy(std::string_view from, std::string_view to);
+
+  // The same atomic write for any path (used by the preferences store and the tools).
+  static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+  static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+};
+
+}  // namespace orvik

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace orvik {
+
+// The game's JSON: numbers written without a decimal point are 32-bit integers, numbers with
+// one are single-precision floats, and floats are written back with their decimal point, so
+// a document read and written again keeps the types the profile depends on. Object members
+// keep the order they were written in.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int32_t, std::uint32_t, float>;
+
+namespace JsonText {
+
+// Parses a whole document; on a syntax error logs `what` and the parser's message and returns
+// nothing. Never throws.
+std::optional<Json> Parse(std::string_view text, std::string_view what);
+
+// One line, no extra spaces.
+std::string Dump(const Json& value);
+
+// Typed reads that never throw: a missing member or one of another type gives the fallback.
+std::int32_t GetInt(const Json& object, std::string_view key, std::int32_t fallback = 0);
+float GetFloat(const Json& object, std::string_view key, float fallback = 0.0f);
+bool GetBool(const Json& object, std::string_view key, bool fallback = false);
+std::string GetString(const Json& object, std::string_view key, std::string_view fallback = {});
+
+}  // namespace JsonText
+}  // namespace orvik

@@ -1,0 +1,155 @@
+#include "platform/Node.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace orvik {
+
+Node::Node(World& owner, NodeHandle self, std::string nodeName, int scene)
+    : world(&owner), handle(self), name(std::move(nodeName)), sceneId(scene) {}
+
+glm::mat4 Node::LocalMatrix() const {
+  glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition);
+  matrix *= glm::mat4_cast(localRotation);
+  return glm::scale(matrix, localScale);
+}
+
+glm::mat4 Node::WorldMatrix() const {
+  const Node* up = Parent();
+  return up ? up->WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 Node::WorldPosition() const {
+  const Node* up = Parent();
+  return up ? glm::vec3(up->WorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+}
+
+glm::quat Node::WorldRotation() const {
+  const Node* up = Parent();
+  return up ? up->WorldRotation() * localRotation : localRotation;
+}
+
+glm::vec3 Node::WorldScale() const {
+  const Node* up = Parent();
+  return up ? up->WorldScale() * localScale : localScale;
+}
+
+void Node::SetWorldPosition(const glm::vec3& position) {
+  const Node* up = Parent();
+  localPosition = up ? glm::vec3(glm::inverse(up->WorldMatrix()) * glm::vec4(position, 1.0f)) : position;
+}
+
+void Node::SetWorldRotation(const glm::quat& rotation) {
+  const Node* up = Parent();
+  localRotation = up ? glm::inverse(up->WorldRotation()) * rotation : rotation;
+}
+
+glm::vec3 Node::Forward() const { return WorldRotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 Node::Right() const { return WorldRotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+glm::vec3 Node::Up() const { return WorldRotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+
+Node* Node::Parent() const { return parent ? world->Get(parent) : nullptr; }
+
+void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
+  for (const Node* up = newParent; up; up = up->Parent())
+    if (up == this) {
+      Log::Error("Node ", name, ": cannot become a child of its own descendant");
+      return;
+    }
+  const glm::vec3 position = WorldPosition();
+  const glm::quat rotation = WorldRotation();
+  const glm::vec3 scale = WorldScale();
+  if (Node* old = Parent()) std::erase(old->children, handle);
+  parent = newParent ? newParent->handle : NodeHandle{};
+  if (newParent) {
+    newParent->children.push_back(handle);
+    if (sceneId != newParent->sceneId) world->MoveToScene(*this, newParent->sceneId);
+  }
+  if (keepWorldPlacement) {
+    SetWorldPosition(position);
+    SetWorldRotation(rotation);
+    const glm::vec3 parentScale = newParent ? newParent->WorldScale() : glm::vec3(1.0f);
+    localScale = scale / parentScale;
+  }
+  RefreshActivity();
+}
+
+Node* Node::Child(int index) const {
+  if (index < 0 || index >= ChildCount()) return nullptr;
+  return world->Get(children[index]);
+}
+
+Node* Node::Find(std::string_view path) const {
+  const Node* current = this;
+  while (current && !path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const Node* next = nullptr;
+    for (int i = 0; i < current->ChildCount() && !next; ++i)
+      if (const Node* child = current->Child(i); child && child->name == part) next = child;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Node*>(current);
+}
+
+std::string Node::Path() const {
+  const Node* up = Parent();
+  return up ? up->Path() + "/" + name : name;
+}
+
+bool Node::ActiveInHierarchy() const {
+  for (const Node* node = this; node; node = node->Parent())
+    if (!node->activeSelf) return false;
+  return !destroyed;
+}
+
+void Node::SetActive(bool active) {
+  if (activeSelf == active) return;
+  activeSelf = active;
+  RefreshActivity();
+}
+
+void Node::Attach(std::unique_ptr<Component> component) {
+  Component& added = *component;
+  added.node = this;
+  components.push_back(std::move(component));
+  world->Track(added);
+  if (ActiveInHierarchy()) {
+    added.awoken = true;
+    added.Awake();
+    if (added.enabled && !added.destroyed && !destroyed) {
+      added.live = true;
+      added.OnEnable();
+    }
+  }
+}
+
+void Node::RemoveComponent(Component& component) { world->DestroyComponent(component); }
+
+void Node::RefreshActivity() {
+  const bool active = ActiveInHierarchy();
+  // Hooks may add components; walk by index so a growing list stays valid.
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component& component = *components[i];
+    if (component.destroyed) continue;
+    if (active && !component.awoken) {
+      component.awoken = true;
+      component.Awake();
+    }
+    const bool live = active && component.enabled && !component.destroyed;
+    if (live && !component.live) {
+      component.live = true;
+      component.OnEnable();
+    } else if (!live && component.live) {
+      component.live = false;
+      component.OnDisable();
+    }
+  }
+  for (std::size_t i = 0; i < children.size(); ++i)
+    if (Node* child = world->Get(children[i])) child->RefreshActivity();
+}
+
+}  // namespace orvik

@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvik {
+
+// Read-only content shipped with the game, addressed by path without extension
+// ("Data/ModelData", "Config/Storage"). On the desktop it is the resources/ folder; a phone
+// build serves the same paths from its packaged assets.
+class Resources {
+ public:
+  static void SetRoot(std::filesystem::path root);
+  static const std::filesystem::path& Root();
+
+  // Tries the path as given, then with the extensions .txt, .csv, .json and .bytes. A missing
+  // resource logs a line and gives nothing.
+  static std::optional<std::string> LoadText(std::string_view path);
+  static bool Exists(std::string_view path);
+};
+
+}  // namespace orvik

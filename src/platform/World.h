@@ -1,0 +1,131 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Node.h"
+#include "platform/NodeHandle.h"
+#include "platform/Time.h"
+
+namespace orvik {
+
+class Routines;
+class Tweens;
+class Pools;
+
+// Progress of a scene load. The switch happens at the start of a later frame, so the caller's
+// own frame finishes on the old scene.
+struct SceneLoad {
+  std::string name;
+  float progress = 0.0f;
+  bool isDone = false;
+};
+
+// Every node of the running game, grouped into scenes. One scene is active at a time; nodes
+// marked with DontDestroyOnLoad live in the persistent scene and survive scene changes.
+// Unloading a scene destroys its nodes, which ends their routines and tweens.
+class World {
+ public:
+  static constexpr int kPersistentScene = 0;
+  using SceneBuilder = std::function<void(World&)>;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world that game code reaches without being handed one (singletons, Instance lookups).
+  static World* Current();
+  static void SetCurrent(World* world);
+
+  Time time;
+  Routines& GetRoutines() { return *routines; }
+  Tweens& GetTweens() { return *tweens; }
+  Pools& GetPools() { return *pools; }
+
+  // Nodes. A new node joins its parent's scene, or the active scene when it is a root.
+  Node& CreateNode(std::string_view name, Node* parent = nullptr);
+  Node* Get(NodeHandle handle) const;
+  bool IsAlive(NodeHandle handle) const { return Get(handle) != nullptr; }
+  // Destroys the node and its descendants: OnDisable and OnDestroy are called now, the handle
+  // stops answering at once and the memory is freed at the end of the frame.
+  void Destroy(NodeHandle handle);
+  void Destroy(Node& node) { Destroy(node.Handle()); }
+  void DontDestroyOnLoad(Node& node);
+
+  // A node by name among the roots, or by path from a root: "UIScene/PlatformSetting".
+  // Inactive nodes are found too.
+  Node* Find(std::string_view path) const;
+  std::vector<Node*> Roots() const;
+  template <typename T>
+  T* FindComponent(bool includeInactive = false) const {
+    for (Node* root : Roots())
+      if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+  }
+  std::size_t NodeCount() const { return liveNodes; }
+
+  // Scenes.
+  void RegisterScene(std::string_view name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Starts loading; the returned record stays valid until the next load.
+  const SceneLoad& LoadScene(std::string_view name);
+  // Unloads the active scene and builds the named one at once (start-up and tests).
+  bool LoadSceneNow(std::string_view name);
+  const std::string& ActiveSceneName() const { return activeSceneName; }
+  int ActiveSceneId() const { return activeSceneId; }
+  const SceneLoad* PendingLoad() const { return pendingLoad.get(); }
+
+  // Driven by the game loop.
+  void AdvanceSceneLoad();
+  void RunFixedStep();
+  void RunUpdate();
+  void RunLateUpdate();
+  void FlushDestroyed();
+  void DestroyAll();
+
+ private:
+  friend class Node;
+  friend class Component;
+  struct Slot {
+    std::unique_ptr<Node> node;
+    std::uint32_t generation = 1;
+  };
+
+  void DestroyTree(Node& node);
+  void DestroyComponent(Component& component);
+  void MoveToScene(Node& node, int sceneId);
+  void UnloadScene(int sceneId);
+  void Track(Component& component);
+  void CallStart(Component& component);
+  template <typename Hook>
+  void ForEachLive(Hook hook);
+
+  std::vector<Slot> slots;
+  std::vector<std::uint32_t> freeSlots;
+  std::vector<std::unique_ptr<Node>> doomedNodes;
+  std::vector<std::unique_ptr<Component>> doomedComponents;
+  std::size_t liveNodes = 0;
+
+  // Components in the order they step: by FixedPhase, then by when they were added.
+  std::vector<Component*> stepping;
+  bool steppingDirty = false;
+  std::uint64_t nextOrder = 1;
+
+  std::map<std::string, SceneBuilder, std::less<>> sceneBuilders;
+  std::string activeSceneName;
+  int activeSceneId = 1;
+  int nextSceneId = 2;
+  std::unique_ptr<SceneLoad> pendingLoad;
+  int pendingFrames = 0;
+
+  std::unique_ptr<Routines> routines;
+  std::unique_ptr<Tweens> tweens;
+  std::unique_ptr<Pools> pools;
+};
+
+}  // namespace orvik

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Backend.h"
+
+namespace orvik {
+
+// No window: every frame lasts exactly 1/60 s, so a run is the same on any machine.
+class HeadlessBackend final : public Backend {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  bool BeginFrame() override { return !quitRequested; }
+  float FrameSeconds() override { return frameSeconds; }
+  void EndFrame() override {}
+  bool HasWindow() const override { return false; }
+  std::string Name() const override { return "headless"; }
+  // Tests and bots push scripted input here; the input layer drains it like a window's.
+  InputEventQueue* Events() override { return &events; }
+
+  void RequestQuit() { quitRequested = true; }
+  void SetFrameSeconds(float seconds) { frameSeconds = seconds; }
+
+ private:
+  float frameSeconds = kFrameSeconds;
+  bool quitRequested = false;
+  InputEventQueue events;
+};
+
+}  // namespace orvik
