@@ -1,0 +1,9 @@
+#pragma once
+#include "data/IData.h"
+#include "platform/Singleton.h"
+
+// Rewards of the clearance red-envelope event.
+class ClearanceRedPaperData : public IData, public orvik::SingletonBase<ClearanceRedPaperData> {
+ public:
+  ClearanceRedPaperData() : IData("Data/ClearanceRedPaperData") {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "data/IData.h"
+#include "platform/Singleton.h"
+
+// Contents of the common gift packs.
+class CommonGiftAwardData : public IData, public orvik::SingletonBase<CommonGiftAwardData> {
+ public:
+  CommonGiftAwardData() : IData("Data/CommonGiftAwardData") {}
+};

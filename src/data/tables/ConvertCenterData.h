@@ -1,0 +1,9 @@
+#pragma once
+#include "data/IData.h"
+#include "platform/Singleton.h"
+
+// Offers of the conversion centre, which turns race drops into items.
+class ConvertCenterData : public IData, public orvik::SingletonBase<ConvertCenterData> {
+ public:
+  ConvertCenterData() : IData("Data/ConvertCenterData") {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "data/IData.h"
+#include "platform/Singleton.h"
+
+// Stages of the play-time event.
+class GamePlayingActivityData : public IData, public orvik::SingletonBase<GamePlayingActivityData> {
+ public:
+  GamePlayingActivityData() : IData("Data/GamePlayingActivityData") {}
+};

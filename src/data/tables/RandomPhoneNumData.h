@@ -1,0 +1,9 @@
+#pragma once
+#include "data/IData.h"
+#include "platform/Singleton.h"
+
+// Sample winners shown by the phone-credit screens.
+class RandomPhoneNumData : public IData, public orvik::SingletonBase<RandomPhoneNumData> {
+ public:
+  RandomPhoneNumData() : IData("Data/RandomPhoneNumData/PhoneNumData") {}
+};

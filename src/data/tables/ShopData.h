@@ -1,0 +1,9 @@
+#pragma once
+#include "data/IData.h"
+#include "platform/Singleton.h"
+
+// Goods of the in-game shop.
+class ShopData : public IData, public orvik::SingletonBase<ShopData> {
+ public:
+  ShopData() : IData("Data/ShopData") {}
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+#include "platform/Files.h"
+#include "platform/Prefs.h"
+#include "platform/Resources.h"
+
+namespace orvik::test {
+
+// A fresh data folder and preferences store, with the shipped resources, for each test.
+class DataFixture : public ::testing::Test {
+ protected:
+  DataFixture() {
+    Files::SetDataFolder(dataFolder.Path());
+    Prefs::Load();
+    Resources::SetRoot(SourceDir() / "resources");
+  }
+  ~DataFixture() override { Prefs::Reset(); }
+
+  // A resource folder of our own, for tables written by the test.
+  std::filesystem::path UseFixtureResources() {
+    Resources::SetRoot(resourceFolder.Path());
+    return resourceFolder.Path();
+  }
+  void WriteResource(std::string_view path, std::string_view text) {
+    std::filesystem::path file = resourceFolder.Path() / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+  TempFolder dataFolder;
+  TempFolder resourceFolder;
+};
+
+}  // namespace orvik::test
