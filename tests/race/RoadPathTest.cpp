@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "../support/TestSupport.h"
+#include "support/TestSupport.h"
 
 namespace {
 

@@ -1,0 +1,61 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Audio.h"
+
+namespace orvik {
+
+// A silent sound card for tests and bots. It reads each clip's length from its WAV header,
+// keeps the copies that are playing until their time is up, and records what it was asked
+// to do so that a test can check the game's requests.
+class HeadlessAudio final : public AudioDevice {
+ public:
+  struct Request {
+    std::string what;  // "PlaySound", "StopSound", "PlayMusic", "StopMusic", "Pause", …
+    std::string path;  // the clip, or the category's name
+    float volume = 0.0f;
+  };
+  // The newest requests are kept; a long headless run does not grow without bound.
+  static constexpr std::size_t kRequestsKept = 4096;
+
+  bool Load(std::string_view path) override;
+  bool PlaySound(std::string_view path, float volume) override;
+  void StopSound(std::string_view path) override;
+  int PlayingCount(std::string_view path) const override;
+  bool PlayMusic(std::string_view path, float volume, bool loop) override;
+  void StopMusic() override;
+  void Pause(AudioCategory category) override;
+  void Resume(AudioCategory category) override;
+  void Stop(AudioCategory category) override;
+  void SetVolume(AudioCategory category, float volume) override;
+  float Volume(AudioCategory category) const override;
+  void Update(float realSeconds) override;
+
+  const std::deque<Request>& Requests() const { return requests; }
+  // The clips of the PlaySound requests, oldest first.
+  std::vector<std::string> PlayedSounds() const;
+  void ClearRequests() { requests.clear(); }
+  const std::string& Music() const { return music; }
+  bool IsPaused(AudioCategory category) const { return paused[Index(category)]; }
+
+ private:
+  struct Copy {
+    std::string path;
+    float secondsLeft;
+  };
+  static int Index(AudioCategory category) { return category == AudioCategory::Music; }
+  void Record(std::string_view what, std::string_view path, float volume);
+
+  std::map<std::string, float, std::less<>> clipSeconds;  // loaded clips and their length
+  std::map<std::string, bool, std::less<>> unreadable;
+  std::vector<Copy> playing;
+  std::string music;
+  bool paused[2] = {false, false};
+  float volumes[2] = {1.0f, 1.0f};
+  std::deque<Request> requests;
+};
+
+}  // namespace orvik

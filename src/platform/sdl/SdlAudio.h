@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Audio.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace orvik {
+
+// The sound card through SDL_mixer: effects on a pool of mixing channels, one music track.
+// Clips are read through Resources, so a phone build plays them from its packaged assets.
+class SdlAudio final : public AudioDevice {
+ public:
+  static constexpr int kChannels = 32;
+
+  // nullptr when the machine has no usable audio device; `error` says why.
+  static std::unique_ptr<SdlAudio> Create(std::string& error);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  bool Load(std::string_view path) override;
+  bool PlaySound(std::string_view path, float volume) override;
+  void StopSound(std::string_view path) override;
+  int PlayingCount(std::string_view path) const override;
+  bool PlayMusic(std::string_view path, float volume, bool loop) override;
+  void StopMusic() override;
+  void Pause(AudioCategory category) override;
+  void Resume(AudioCategory category) override;
+  void Stop(AudioCategory category) override;
+  void SetVolume(AudioCategory category, float volume) override;
+  float Volume(AudioCategory category) const override;
+  void Update(float realSeconds) override;
+
+ private:
+  struct Clip {
+    std::string bytes;  // music streams from these, so they live as long as the clip
+    Mix_Chunk* chunk = nullptr;
+  };
+  SdlAudio() = default;
+  Clip* Find(std::string_view path);
+  void ApplyChannelVolume(int channel);
+
+  std::map<std::string, Clip, std::less<>> clips;
+  std::map<std::string, bool, std::less<>> unreadable;
+  // Which clip each channel last played and at what volume of its own.
+  std::vector<std::string> channelClip = std::vector<std::string>(kChannels);
+  std::vector<float> channelVolume = std::vector<float>(kChannels, 1.0f);
+  Mix_Music* music = nullptr;
+  float musicVolume = 1.0f;
+  float volumes[2] = {1.0f, 1.0f};
+  bool opened = false;
+};
+
+}  // namespace orvik
