@@ -1,0 +1,135 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/NodeHandle.h"
+
+namespace orvik {
+
+class Component;
+class World;
+struct RoutineState;
+
+// What a routine waits for. Scaled waits stand still while the time scale is 0; real-time waits
+// and NextFrame do not.
+struct WaitForSeconds {
+  float seconds = 0.0f;
+};
+struct WaitForSecondsRealtime {
+  float seconds = 0.0f;
+};
+struct NextFrame {};
+
+// The return type of a routine body: a coroutine that suspends at each co_await of a wait and is
+// resumed by Routines. Awaiting another Routine runs it to its end before going on.
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept;
+  Routine& operator=(Routine&& other) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  explicit operator bool() const { return static_cast<bool>(handle); }
+
+  // Awaiting a routine from another routine.
+  bool await_ready() const noexcept { return !handle; }
+  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_resume() const noexcept {}
+
+ private:
+  friend class Routines;
+  explicit Routine(Handle owned) : handle(owned) {}
+  Handle Release();
+
+  Handle handle;
+};
+
+struct Routine::promise_type {
+  RoutineState* state = nullptr;
+  std::coroutine_handle<> parent;  // the routine awaiting this one, if nested
+
+  Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  struct Finish {
+    promise_type& promise;
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle) noexcept;
+    void await_resume() const noexcept {}
+  };
+  Finish final_suspend() noexcept { return Finish{*this}; }
+  void return_void() {}
+  void unhandled_exception();
+
+  // Only the routine waits may be awaited; anything else is a compile error, not a hang.
+  struct Wait {
+    RoutineState* state;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle self) noexcept;
+    void await_resume() const noexcept {}
+  };
+  Wait await_transform(WaitForSeconds wait);
+  Wait await_transform(WaitForSecondsRealtime wait);
+  Wait await_transform(NextFrame);
+  Routine&& await_transform(Routine&& nested) { return static_cast<Routine&&>(nested); }
+};
+
+// Every running routine of the world. Routines belong to an owner node (a null handle: to the
+// world itself) and carry a name, so that they can be stopped or restarted by name; they end
+// without resuming once their owner no longer exists.
+class Routines {
+ public:
+  explicit Routines(World& world);
+  ~Routines();
+  Routines(const Routines&) = delete;
+  Routines& operator=(const Routines&) = delete;
+
+  // Runs the body at once up to its first wait, then resumes it in Tick when the wait is over.
+  // A wait counts from the Tick after the frame in which it began: that frame's delta passed
+  // before the wait did, and NextFrame means the next frame.
+  void Start(NodeHandle owner, std::string_view name, Routine routine);
+  void Stop(NodeHandle owner, std::string_view name);
+  void StopAll(NodeHandle owner);
+  bool IsRunning(NodeHandle owner, std::string_view name) const;
+
+  // A component's routines: they also end when the component is removed or its node stops being
+  // active, as the component's code may no longer be safe to run then.
+  void StartFor(const Component& owner, std::string_view name, Routine routine);
+  void StopFor(const Component& owner, std::string_view name);
+  bool IsRunningFor(const Component& owner, std::string_view name) const;
+
+  std::size_t Count() const;
+
+  // Once per frame, after the frame updates.
+  void Tick(float scaledDelta, float realDelta);
+  // Ends, without resuming, every routine whose owner is gone. Tick does this on its own; the
+  // world calls it before it frees destroyed nodes, so that no routine frame (whose locals may
+  // point into its component) outlives the memory it refers to.
+  void EndOrphans();
+
+ private:
+  void Launch(std::unique_ptr<RoutineState> state, Routine routine);
+  void Resume(RoutineState& state);
+  void End(RoutineState& state);
+  void Collect();
+  bool OwnerGone(const RoutineState& state) const;
+  template <typename Match>
+  void StopMatching(Match match);
+
+  World& world;
+  std::vector<std::unique_ptr<RoutineState>> running;
+  // Ended routines leave the list only when no routine code is on the stack, so indices held
+  // by Tick and references held by a resuming routine stay valid.
+  int busy = 0;
+  std::uint64_t frame = 0;  // Ticks completed
+};
+
+}  // namespace orvik
