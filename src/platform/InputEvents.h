@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace orvik {
 
@@ -12,11 +11,11 @@ namespace orvik {
 // a frame.
 
 enum class InputEventType : std::uint8_t {
-  PointerDown,  // pointerId, position
-  PointerMove,  // pointerId, position (the mouse reports moves with no button held too)
-  PointerUp,    // pointerId, position
-  KeyDown,      // key, repeat
-  KeyUp,        // key
+  PointerDown,        // pointerId, position
+  PointerMove,        // pointerId, position (the mouse reports moves with no button held too)
+  PointerUp,          // pointerId, position
+  KeyDown,            // key, repeat
+  KeyUp,              // key
   GamepadButtonDown,  // gamepadId, button
   GamepadButtonUp,    // gamepadId, button
   GamepadAxisMoved,   // gamepadId, axis, axisValue
@@ -59,11 +58,11 @@ enum class GamepadButton : std::uint8_t {
 };
 
 enum class GamepadAxis : std::uint8_t {
-  LeftX,         // -1 left .. 1 right
-  LeftY,         // -1 up .. 1 down
+  LeftX,  // -1 left .. 1 right
+  LeftY,  // -1 up .. 1 down
   RightX,
   RightY,
-  LeftTrigger,   // 0 released .. 1 fully pressed
+  LeftTrigger,  // 0 released .. 1 fully pressed
   RightTrigger,
 };
 

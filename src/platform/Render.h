@@ -2,11 +2,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <string>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 namespace orvik {
 
@@ -30,11 +29,11 @@ constexpr TextureId kNoTexture = 0;
 // Triangles. Every per-corner array is either empty (normal +Y, colour white, uv 0) or holds
 // one entry per position. Empty indices mean the positions are taken three at a time.
 struct MeshData {
-  std::vector<glm::vec3> positions;
-  std::vector<glm::vec3> normals;
-  std::vector<Color> colors;
-  std::vector<glm::vec2> uvs;
-  std::vector<std::uint32_t> indices;
+  std::vector<glm::vec3> positions{};
+  std::vector<glm::vec3> normals{};
+  std::vector<Color> colors{};
+  std::vector<glm::vec2> uvs{};
+  std::vector<std::uint32_t> indices{};
 };
 
 // Checks the arrays agree (sizes, indices in range, whole triangles). On failure `error`
@@ -45,9 +44,9 @@ bool ValidateMesh(const MeshData& mesh, std::string& error);
 struct TextureData {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
-  bool smooth = true;              // linear filtering; false picks the nearest texel
-  bool repeat = false;             // wrap uvs outside [0, 1]; false clamps to the edge
+  std::vector<std::uint8_t> rgba{};  // width * height * 4 bytes
+  bool smooth = true;                // linear filtering; false picks the nearest texel
+  bool repeat = false;               // wrap uvs outside [0, 1]; false clamps to the edge
 };
 
 bool ValidateTexture(const TextureData& texture, std::string& error);
@@ -137,7 +136,7 @@ struct InterfaceVertex {
 // filled sprites use. Quads draw in order of sortOrder (lower first) and, within one sort
 // order, in the order they were added, each clipped to its rectangle.
 struct InterfaceQuad {
-  std::array<InterfaceVertex, 4> corners;
+  std::array<InterfaceVertex, 4> corners{};
   Color color{1.0f};
   TextureId texture = kNoTexture;
   InterfaceRect clip;
@@ -158,8 +157,8 @@ struct DrawList {
   Fog fog;
   Color clearColor{0.55f, 0.75f, 0.95f, 1.0f};
   RadialBlur radialBlur;
-  std::vector<DrawItem> items;
-  std::vector<InterfaceQuad> quads;
+  std::vector<DrawItem> items{};
+  std::vector<InterfaceQuad> quads{};
 
   void Clear() {
     items.clear();
@@ -175,7 +174,7 @@ struct RenderCounters {
   int itemsDrawn = 0;    // 3D items with a live mesh
   int itemsSkipped = 0;  // 3D items naming no mesh or an unknown one
   int quadsDrawn = 0;
-  int drawCalls = 0;     // 0 on the headless renderer
+  int drawCalls = 0;  // 0 on the headless renderer
 };
 
 class Renderer {

@@ -1,0 +1,41 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Render.h"
+
+namespace orvik {
+
+// The uploaded meshes by id: one vertex array per mesh, corners interleaved as position,
+// normal, colour and uv (attribute locations 0 to 3), indices as 32-bit numbers.
+class GlesMeshes {
+ public:
+  struct Mesh {
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei indexCount = 0;
+  };
+
+  GlesMeshes() = default;
+  ~GlesMeshes();
+  GlesMeshes(const GlesMeshes&) = delete;
+  GlesMeshes& operator=(const GlesMeshes&) = delete;
+
+  MeshId Create(const MeshData& mesh);
+  bool Update(MeshId id, const MeshData& mesh);
+  void Destroy(MeshId id);
+  const Mesh* Find(MeshId id) const;
+
+ private:
+  void Upload(Mesh& mesh, const MeshData& data);
+
+  std::unordered_map<MeshId, Mesh> meshes;
+  MeshId nextId = 1;
+  std::vector<float> scratchVertices;
+  std::vector<std::uint32_t> scratchIndices;
+};
+
+}  // namespace orvik

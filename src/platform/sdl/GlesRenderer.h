@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Render.h"
+#include "platform/sdl/GlesInterfaceLayer.h"
+#include "platform/sdl/GlesMeshes.h"
+#include "platform/sdl/GlesOffscreen.h"
+#include "platform/sdl/GlesProgram.h"
+#include "platform/sdl/GlesTextures.h"
+
+namespace orvik {
+
+// The renderer of the window: OpenGL ES 3.0 (or a desktop core context running the same
+// shaders). Made by SdlBackend once its context is current; it must die before the context.
+class GlesRenderer final : public Renderer {
+ public:
+  // `versionLine` opens every shader ("#version 300 es\n" or "#version 330 core\n"). nullptr
+  // with a log line when the shaders do not build.
+  static std::unique_ptr<GlesRenderer> Create(std::string versionLine, glm::ivec2 screenSize);
+
+  std::string Name() const override { return "gles"; }
+
+  MeshId CreateMesh(const MeshData& mesh) override { return meshes.Create(mesh); }
+  bool UpdateMesh(MeshId id, const MeshData& mesh) override { return meshes.Update(id, mesh); }
+  void DestroyMesh(MeshId id) override { meshes.Destroy(id); }
+  TextureId CreateTexture(const TextureData& texture) override { return textures.Create(texture); }
+  bool UpdateTexture(TextureId id, const TextureData& texture) override {
+    return textures.Update(id, texture);
+  }
+  void DestroyTexture(TextureId id) override { textures.Destroy(id); }
+
+  void Draw(const DrawList& list) override;
+  RenderCounters LastCounters() const override { return counters; }
+
+  glm::ivec2 ScreenSize() const override { return screenSize; }
+  bool SupportsRadialBlur() const override { return offscreen.Supported(); }
+  bool Screenshot(const std::filesystem::path& path) override;
+
+  // The backend reports the drawable size each frame and when it has swapped buffers.
+  void SetScreenSize(glm::ivec2 size) { screenSize = size; }
+  void FrameShown() { frameInBackBuffer = false; }
+
+ private:
+  explicit GlesRenderer(std::string versionLine, glm::ivec2 screenSize);
+  bool Init();
+  void SetUpScene(const DrawList& list);
+  void DrawOne(const DrawItem& item, const Fog& fog);
+
+  struct SceneUniforms {
+    GLint viewProjection = -1, model = -1, normalMatrix = -1, cameraPosition = -1;
+    GLint tint = -1, lit = -1, toSun = -1, sunColor = -1, ambient = -1;
+    GLint fogColor = -1, fogRange = -1, fogAmount = -1;
+  };
+
+  std::string versionLine;
+  glm::ivec2 screenSize;
+  GlesMeshes meshes;
+  GlesTextures textures;
+  GlesProgram sceneProgram;
+  SceneUniforms uniforms;
+  GlesInterfaceLayer interfaceLayer;
+  GlesOffscreen offscreen;
+  RenderCounters counters;
+  std::vector<std::pair<float, std::uint32_t>> blended;  // distance, item index
+  bool hasFrame = false;
+  bool frameInBackBuffer = false;
+  bool drewOffscreen = false;
+};
+
+}  // namespace orvik

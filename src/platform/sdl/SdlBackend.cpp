@@ -1,0 +1,182 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "platform/Log.h"
+#include "platform/sdl/GlesRenderer.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace orvik {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+const char* GlText(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "?";
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : input(std::make_unique<SdlInput>()) {}
+
+Renderer& SdlBackend::GetRenderer() { return *renderer; }
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options, std::string& error) {
+  std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  if (!backend->Open(options, error)) return nullptr;
+  return backend;
+}
+
+bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
+  // Touches arrive as finger events; the phone's back button must reach the game as a key
+  // instead of closing the activity.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    error = std::string("no display available (") + SDL_GetError() + ")";
+    return false;
+  }
+  sdlStarted = true;
+  // Without a display SDL quietly picks a driver that shows nothing; a player would get an
+  // invisible game. Those drivers serve only when asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "no display available (SDL found only its " + driver + " video driver)";
+    return false;
+  }
+
+  bool es = true;
+  std::string esError;
+  if (!MakeContext(options, true, esError)) {
+    Log::Warning("no OpenGL ES 3.0 context (", esError, "); trying desktop OpenGL 3.3");
+    es = false;
+    if (!MakeContext(options, false, error)) {
+      error = "no OpenGL ES 3.0 context (" + esError + ") and no OpenGL 3.3 context (" + error + ")";
+      return false;
+    }
+  }
+  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+    Log::Info("vsync is not available: ", SDL_GetError());
+
+  int major = 0, minor = 0;
+  SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
+  SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
+  glVersion = GlText(GL_VERSION);
+  Log::Info("graphics: ", es ? "OpenGL ES " : "OpenGL core ", major, ".", minor, " context, ", glVersion,
+            " on ", GlText(GL_RENDERER));
+
+  RefreshScreen();
+  renderer = GlesRenderer::Create(es ? "#version 300 es\n" : "#version 330 core\n", drawableSize);
+  if (!renderer) {
+    error = "the shaders do not build on " + glVersion;
+    return false;
+  }
+  lastCounter = SDL_GetPerformanceCounter();
+  return true;
+}
+
+bool SdlBackend::MakeContext(const SdlWindowOptions& options, bool es, std::string& error) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            std::max(options.width, 1), std::max(options.height, 1), flags);
+  if (!window) {
+    error = SDL_GetError();
+    return false;
+  }
+  context = SDL_GL_CreateContext(window);
+  GLint version = 0;
+  if (context) {
+    GLint contextMajor = 0, contextMinor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &contextMajor);
+    glGetIntegerv(GL_MINOR_VERSION, &contextMinor);
+    version = contextMajor * 10 + contextMinor;
+  }
+  if (context && version >= (es ? 30 : 33)) return true;
+  error = context ? std::string("the driver offers only ") + GlText(GL_VERSION) : SDL_GetError();
+  if (context) SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  context = nullptr;
+  window = nullptr;
+  return false;
+}
+
+SdlBackend::~SdlBackend() {
+  renderer.reset();
+  input->CloseControllers();
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  if (sdlStarted) SDL_QuitSubSystem(kSubsystems);
+}
+
+void SdlBackend::RefreshScreen() {
+  glm::ivec2 points{1};
+  SDL_GetWindowSize(window, &points.x, &points.y);
+  SDL_GL_GetDrawableSize(window, &drawableSize.x, &drawableSize.y);
+  input->SetScreen(glm::vec2(drawableSize) / glm::vec2(glm::max(points, glm::ivec2(1))), drawableSize);
+  if (renderer) renderer->SetScreenSize(drawableSize);
+}
+
+void SdlBackend::SetPaused(bool pause) {
+  if (pause == paused) return;
+  paused = pause;
+  if (onApplicationPause) onApplicationPause(pause);
+}
+
+void SdlBackend::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Warning("the window cannot change to ", fullscreen ? "fullscreen" : "windowed", ": ",
+                 SDL_GetError());
+}
+
+bool SdlBackend::BeginFrame() {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  frameSeconds = static_cast<float>(static_cast<double>(now - lastCounter) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+  lastCounter = now;
+
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        if (!quit) events.Push(InputEvent::Quit());
+        quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          RefreshScreen();
+          events.Push(InputEvent::Resized(drawableSize));
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          SetPaused(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+          SetPaused(false);
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+      default: input->Translate(event, events); break;
+    }
+  }
+  return !quit;
+}
+
+void SdlBackend::EndFrame() {
+  SDL_GL_SwapWindow(window);
+  renderer->FrameShown();
+}
+
+}  // namespace orvik

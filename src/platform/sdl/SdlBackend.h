@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/InputEvents.h"
+#include "platform/Render.h"
+
+struct SDL_Window;
+
+namespace orvik {
+
+class GlesRenderer;
+class SdlInput;
+
+struct SdlWindowOptions {
+  std::string title = "Orvik Kart";
+  int width = 1280;  // window size in screen coordinates (ignored when fullscreen)
+  int height = 768;
+  bool fullscreen = false;  // borderless, at the desktop's resolution
+  bool resizable = true;
+  bool vsync = true;
+};
+
+// The desktop and phone backend: one SDL window with an OpenGL ES 3.0 context (a desktop
+// OpenGL 3.3 core context where the driver offers no ES), its renderer, and the machine's
+// events. Closing the window quits; Escape and the phone's back button are only keys.
+class SdlBackend final : public Backend {
+ public:
+  // nullptr when there is no display or no usable GL context; `error` says why.
+  static std::unique_ptr<SdlBackend> Create(const SdlWindowOptions& options, std::string& error);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool BeginFrame() override;
+  float FrameSeconds() override { return frameSeconds; }
+  void EndFrame() override;
+  bool HasWindow() const override { return true; }
+  std::string Name() const override { return "sdl"; }
+  InputEventQueue* Events() override { return &events; }
+
+  // Lives as long as the backend.
+  Renderer& GetRenderer();
+  // "OpenGL ES 3.0 Mesa …": what the context turned out to be.
+  const std::string& GlVersion() const { return glVersion; }
+  void SetFullscreen(bool fullscreen);
+
+ private:
+  SdlBackend();
+  bool Open(const SdlWindowOptions& options, std::string& error);
+  bool MakeContext(const SdlWindowOptions& options, bool es, std::string& error);
+  void RefreshScreen();
+  void SetPaused(bool paused);
+
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
+  std::unique_ptr<GlesRenderer> renderer;
+  std::unique_ptr<SdlInput> input;
+  InputEventQueue events;
+  std::string glVersion;
+  glm::ivec2 drawableSize{0};
+  std::uint64_t lastCounter = 0;
+  float frameSeconds = 0.0f;
+  bool quit = false;
+  bool paused = false;
+  bool sdlStarted = false;
+};
+
+}  // namespace orvik
