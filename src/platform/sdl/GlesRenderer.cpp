@@ -173,6 +173,9 @@ void GlesRenderer::DrawOne(const DrawItem& item, const Fog& fog) {
 
 void GlesRenderer::Draw(const DrawList& list) {
   counters = {};
+  // A minimised window can report an empty drawable; there is nothing to draw into then, and
+  // an empty off-screen target would count as unsupported for good.
+  if (screenSize.x <= 0 || screenSize.y <= 0) return;
   drewOffscreen = offscreen.BeginScene(screenSize);
   if (!drewOffscreen) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenSize.x, screenSize.y);
