@@ -239,6 +239,8 @@ void World::RunLateUpdate() {
 
 void World::FlushDestroyed() {
   if (doomedNodes.empty() && doomedComponents.empty()) return;
+  // A routine's locals may still point into what is about to be freed: end those first.
+  routines->EndOrphans();
   // Freeing a node may run component destructors that destroy more; loop until settled.
   while (!doomedNodes.empty() || !doomedComponents.empty()) {
     std::erase_if(stepping, [](const Component* component) { return component->destroyed; });

@@ -61,6 +61,12 @@ class World {
   // Inactive nodes are found too.
   Node* Find(std::string_view path) const;
   std::vector<Node*> Roots() const;
+  // The roots without building a list (per-frame walks).
+  template <typename Visit>
+  void ForEachRoot(Visit visit) const {
+    for (const Slot& slot : slots)
+      if (slot.node && !slot.node->parent) visit(*slot.node);
+  }
   template <typename T>
   T* FindComponent(bool includeInactive = false) const {
     for (Node* root : Roots())

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Render.h"
+
+namespace orvik {
+
+// Draws one uploaded mesh at its node's world placement while the node is active.
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshId meshId, Material look) : mesh(meshId), material(look) {}
+
+  MeshId mesh = kNoMesh;
+  Material material;
+};
+
+// The scene's eye. The first active one found draws the frame.
+class CameraComponent : public Component {
+ public:
+  float fieldOfView = 60.0f;
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  // Radial blur asked for by speed effects; drawn only where the renderer supports it.
+  RadialBlur radialBlur;
+
+  Camera ToCamera() const;
+};
+
+}  // namespace orvik

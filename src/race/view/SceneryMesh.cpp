@@ -1,0 +1,121 @@
+#include "race/view/SceneryMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Device.h"
+#include "platform/MeshBuilder.h"
+
+using namespace orvik;
+
+namespace {
+
+bool Mentions(std::string_view name, std::string_view word) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find(word) != std::string::npos;
+}
+
+std::uint64_t Fnv(std::string_view text) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+float DistanceToPath(const RoadPath& path, glm::vec3 point) {
+  float best = 1e9f;
+  // Every fourth sample is plenty: samples lie a few units apart.
+  for (std::size_t i = 0; i < path.smoothPointList.size(); i += 4) {
+    const glm::vec3 d = path.smoothPointList[i] - point;
+    best = std::min(best, d.x * d.x + d.z * d.z);
+  }
+  return std::sqrt(best);
+}
+
+void AddProp(MeshBuilder& b, SceneryStyle::Prop kind, glm::vec3 at, float size, const SceneryStyle& style,
+             RandomStream& random) {
+  const Color trunk{0.45f, 0.3f, 0.18f, 1};
+  const Color leaf = style.props[random.Range(0, 3)];
+  switch (kind) {
+    case SceneryStyle::Prop::Tree:
+      b.AddCylinder(at, 0.5f * size, 3.0f * size, 6, trunk);
+      b.AddBall(at + glm::vec3(0, 4.2f * size, 0), 2.4f * size, 4, 7, leaf);
+      break;
+    case SceneryStyle::Prop::Pine:
+      b.AddCylinder(at, 0.45f * size, 2.0f * size, 6, trunk);
+      b.AddCone(at + glm::vec3(0, 1.5f * size, 0), 2.6f * size, 4.0f * size, 7, leaf);
+      b.AddCone(at + glm::vec3(0, 3.8f * size, 0), 1.9f * size, 3.2f * size, 7, leaf);
+      break;
+    case SceneryStyle::Prop::Cactus:
+      b.AddCylinder(at, 0.7f * size, 5.0f * size, 7, leaf);
+      b.AddCylinder(at + glm::vec3(1.2f * size, 2.0f * size, 0), 0.45f * size, 2.2f * size, 6, leaf);
+      break;
+    case SceneryStyle::Prop::Rock:
+      b.AddBall(at, 2.0f * size, 3, 6, leaf);
+      break;
+    case SceneryStyle::Prop::Building: {
+      const float height = random.Range(8.0f, 30.0f) * size;
+      b.AddBox(at + glm::vec3(0, height * 0.5f, 0), glm::vec3(9, height, 9) * size, leaf);
+      b.AddBox(at + glm::vec3(0, height + 0.5f, 0), glm::vec3(7, 1, 7) * size, {0.3f, 0.3f, 0.35f, 1});
+      break;
+    }
+    case SceneryStyle::Prop::Palm:
+      b.AddCylinder(at, 0.4f * size, 6.0f * size, 6, trunk);
+      b.AddCone(at + glm::vec3(0, 5.6f * size, 0), 3.2f * size, 1.2f * size, 6, leaf);
+      break;
+  }
+}
+
+}  // namespace
+
+SceneryStyle SceneryMesh::StyleFor(std::string_view name) {
+  using Prop = SceneryStyle::Prop;
+  if (Mentions(name, "snow") || Mentions(name, "ice"))
+    return {{0.92f, 0.94f, 0.98f, 1}, {0.7f, 0.82f, 0.95f, 1}, {0.85f, 0.9f, 0.97f, 1},
+            {{0.15f, 0.42f, 0.3f, 1}, {0.2f, 0.5f, 0.36f, 1}, {0.8f, 0.85f, 0.9f, 1}}, Prop::Pine, Prop::Rock};
+  if (Mentions(name, "desert") || Mentions(name, "sand"))
+    return {{0.9f, 0.76f, 0.5f, 1}, {0.55f, 0.78f, 0.98f, 1}, {0.95f, 0.85f, 0.7f, 1},
+            {{0.3f, 0.62f, 0.3f, 1}, {0.75f, 0.5f, 0.3f, 1}, {0.65f, 0.45f, 0.3f, 1}}, Prop::Cactus, Prop::Rock};
+  if (Mentions(name, "beach") || Mentions(name, "sea") || Mentions(name, "island"))
+    return {{0.95f, 0.88f, 0.64f, 1}, {0.45f, 0.78f, 1.0f, 1}, {0.8f, 0.92f, 1.0f, 1},
+            {{0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.8f, 0.35f, 1}, {0.6f, 0.6f, 0.55f, 1}}, Prop::Palm, Prop::Rock};
+  if (Mentions(name, "city") || Mentions(name, "town") || Mentions(name, "night"))
+    return {{0.42f, 0.5f, 0.42f, 1}, {0.5f, 0.65f, 0.9f, 1}, {0.7f, 0.75f, 0.85f, 1},
+            {{0.85f, 0.75f, 0.6f, 1}, {0.6f, 0.7f, 0.85f, 1}, {0.9f, 0.5f, 0.4f, 1}}, Prop::Building, Prop::Tree};
+  if (Mentions(name, "forest") || Mentions(name, "wood") || Mentions(name, "jungle"))
+    return {{0.3f, 0.6f, 0.25f, 1}, {0.55f, 0.8f, 0.95f, 1}, {0.7f, 0.85f, 0.8f, 1},
+            {{0.12f, 0.45f, 0.18f, 1}, {0.2f, 0.55f, 0.2f, 1}, {0.3f, 0.6f, 0.15f, 1}}, Prop::Pine, Prop::Tree};
+  return {{0.42f, 0.72f, 0.32f, 1}, {0.5f, 0.78f, 0.98f, 1}, {0.75f, 0.87f, 0.97f, 1},
+          {{0.2f, 0.62f, 0.25f, 1}, {0.35f, 0.7f, 0.2f, 1}, {0.95f, 0.6f, 0.7f, 1}}, Prop::Tree, Prop::Rock};
+}
+
+MeshData SceneryMesh::Build(const RoadPath& path, std::string_view name) {
+  MeshBuilder builder;
+  if (!path.IsValid()) return builder.mesh;
+  const SceneryStyle style = StyleFor(name);
+  RandomStream random(Fnv(name));
+  const int props = std::clamp(static_cast<int>(path.pathLen / 9.0f), 60, 400);
+  for (int i = 0; i < props; ++i) {
+    const float along = random.Range(0.0f, path.pathLen);
+    const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
+    const float out = side * random.Range(kClearance + 4.0f, kClearance + 90.0f);
+    const glm::vec3 at = path.GetPointByLen(along, out);
+    if (DistanceToPath(path, at) < kClearance) continue;
+    const auto kind = random.Value() < 0.7f ? style.main : style.second;
+    AddProp(builder, kind, at, random.Range(0.8f, 1.6f), style, random);
+  }
+  // Far hills ring the whole track so the horizon is never empty.
+  glm::vec3 centre(0.0f);
+  for (const glm::vec3& point : path.smoothPointList) centre += point;
+  centre /= static_cast<float>(path.smoothPointList.size());
+  float radius = 0.0f;
+  for (const glm::vec3& point : path.smoothPointList) radius = std::max(radius, glm::length(point - centre));
+  for (int i = 0; i < 24; ++i) {
+    const float angle = 6.2831853f * i / 24.0f + random.Range(-0.1f, 0.1f);
+    const glm::vec3 at = centre + glm::vec3(std::cos(angle), 0, std::sin(angle)) * (radius + random.Range(150.0f, 260.0f));
+    builder.AddCone({at.x, centre.y - 1.0f, at.z}, random.Range(60.0f, 110.0f), random.Range(30.0f, 70.0f), 9,
+                    glm::mix(style.ground, style.props[0], 0.4f));
+  }
+  return builder.mesh;
+}

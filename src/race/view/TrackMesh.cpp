@@ -1,0 +1,93 @@
+#include "race/view/TrackMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/MeshBuilder.h"
+
+using namespace orvik;
+
+namespace {
+constexpr float kSliceLength = 3.0f;
+constexpr float kRoadLift = 0.02f;  // above the ground plate, so the two never fight for depth
+const Color kAsphalt{0.33f, 0.34f, 0.37f, 1.0f};
+const Color kAsphaltStripe{0.37f, 0.38f, 0.41f, 1.0f};
+const Color kKerbRed{0.86f, 0.16f, 0.14f, 1.0f};
+const Color kKerbWhite{0.95f, 0.95f, 0.95f, 1.0f};
+const Color kWall{0.2f, 0.45f, 0.85f, 1.0f};
+const Color kWallTop{0.95f, 0.85f, 0.2f, 1.0f};
+const Color kLaneMark{0.92f, 0.92f, 0.88f, 1.0f};
+
+glm::vec3 Lifted(glm::vec3 point, float lift) { return point + glm::vec3(0.0f, lift, 0.0f); }
+
+// A strip between two offsets from length a to length b, facing up.
+void Strip(MeshBuilder& builder, const RoadPath& path, float a, float b, float left, float right,
+           float lift, Color color) {
+  const glm::vec3 al = Lifted(path.GetPointByLen(a, left), lift);
+  const glm::vec3 ar = Lifted(path.GetPointByLen(a, right), lift);
+  const glm::vec3 bl = Lifted(path.GetPointByLen(b, left), lift);
+  const glm::vec3 br = Lifted(path.GetPointByLen(b, right), lift);
+  builder.AddQuad(al, bl, br, ar, color);
+}
+
+// A vertical face along the track at one offset, laid from length a to length b.
+void Wall(MeshBuilder& builder, const RoadPath& path, float a, float b, float offset, float height,
+          Color color) {
+  const glm::vec3 a0 = path.GetPointByLen(a, offset), b0 = path.GetPointByLen(b, offset);
+  const glm::vec3 up(0.0f, height, 0.0f);
+  builder.AddQuad(a0, a0 + up, b0 + up, b0, color);
+}
+}  // namespace
+
+MeshData TrackMesh::BuildRoad(const RoadPath& path) {
+  MeshBuilder builder;
+  if (!path.IsValid()) return builder.mesh;
+  const int slices = std::max(8, static_cast<int>(std::ceil(path.pathLen / kSliceLength)));
+  const float step = path.pathLen / slices;
+  const float kerbOut = kRoadHalfWidth + kKerbWidth;
+  for (int i = 0; i < slices; ++i) {
+    const float a = i * step, b = (i + 1) * step;
+    Strip(builder, path, a, b, kRoadHalfWidth, -kRoadHalfWidth, kRoadLift,
+          (i / 2) % 2 ? kAsphaltStripe : kAsphalt);
+    const Color kerb = (i / 2) % 2 ? kKerbRed : kKerbWhite;
+    Strip(builder, path, a, b, kerbOut, kRoadHalfWidth, kRoadLift * 2, kerb);
+    Strip(builder, path, a, b, -kRoadHalfWidth, -kerbOut, kRoadLift * 2, kerb);
+    // Lane marks between the three lanes, dashed.
+    if (i % 4 < 2)
+      for (float lane : {-6.0f, 6.0f}) Strip(builder, path, a, b, lane + 0.3f, lane - 0.3f, kRoadLift * 2, kLaneMark);
+    // Walls: an inner face, an outer face and a top, on both sides.
+    for (float side : {1.0f, -1.0f}) {
+      const float inner = side * kerbOut, outer = side * (kerbOut + kWallThickness);
+      // A wall face looks right of travel when laid from a to b; the inner faces look at the road.
+      Wall(builder, path, side > 0 ? a : b, side > 0 ? b : a, inner, kWallHeight, kWall);
+      Wall(builder, path, side > 0 ? b : a, side > 0 ? a : b, outer, kWallHeight, kWall);
+      Strip(builder, path, a, b, std::max(inner, outer), std::min(inner, outer), kWallHeight, kWallTop);
+    }
+  }
+  // The chequered start and finish line across the road at length 0.
+  constexpr int kSquares = 14;
+  constexpr float kRows = 2;
+  const float square = 2.0f * kRoadHalfWidth / kSquares;
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kSquares; ++column) {
+      const float left = kRoadHalfWidth - column * square;
+      const Color color = (row + column) % 2 ? Color{0.05f, 0.05f, 0.05f, 1.0f} : kKerbWhite;
+      Strip(builder, path, row * square, (row + 1) * square, left, left - square, kRoadLift * 3, color);
+    }
+  return builder.mesh;
+}
+
+MeshData TrackMesh::BuildGround(const RoadPath& path, Color color) {
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const glm::vec3& point : path.smoothPointList) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  if (path.smoothPointList.empty()) low = high = glm::vec3(0.0f);
+  const float margin = 400.0f;
+  const float y = low.y - 0.05f;
+  MeshBuilder builder;
+  builder.AddQuad({low.x - margin, y, low.z - margin}, {low.x - margin, y, high.z + margin},
+                  {high.x + margin, y, high.z + margin}, {high.x + margin, y, low.z - margin}, color);
+  return builder.mesh;
+}

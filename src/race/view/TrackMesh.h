@@ -1,0 +1,20 @@
+#pragma once
+#include <string_view>
+
+#include "platform/Render.h"
+#include "race/RoadPath.h"
+
+// The visible track, made from the path itself so the road is always where the cars drive:
+// asphalt wide enough for the lanes at offsets -18 … 18, kerbs, low walls, lane marks and the
+// chequered start line at length 0.
+struct TrackMesh {
+  static constexpr float kLaneLimit = 18.0f;
+  static constexpr float kRoadHalfWidth = 21.0f;
+  static constexpr float kKerbWidth = 2.0f;
+  static constexpr float kWallHeight = 1.2f;
+  static constexpr float kWallThickness = 0.8f;
+
+  static orvik::MeshData BuildRoad(const RoadPath& path);
+  // A large ground plate under the whole track.
+  static orvik::MeshData BuildGround(const RoadPath& path, orvik::Color color);
+};
