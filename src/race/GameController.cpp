@@ -1,0 +1,144 @@
+#include "race/GameController.h"
+
+#include <string>
+
+#include "data/GlobalConst.h"
+#include "data/PlayerData.h"
+#include "outcome/HintInGameControllor.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+#include "race/GameData.h"
+#include "race/SceneSwitch.h"
+#include "services/RaceAnalytics.h"
+#include "ui/AudioManger.h"
+#include "ui/EventLayerController.h"
+#include "ui/GameUIManager.h"
+#include "ui/PublicSceneObject.h"
+
+using namespace orvik;
+
+namespace {
+
+void ShowModule(UISceneModuleType type) {
+  if (GameUIManager* ui = GameUIManager::Instance())
+    ui->ShowModule(type);
+  else
+    Log::Error("GameController: no race interface manager to show ", EnumName(type));
+}
+
+void SetEventLayerNothing() {
+  if (EventLayerController* layers = EventLayerController::Instance())
+    layers->SetEventLayer(EventLayer::Nothing);
+}
+
+}  // namespace
+
+void GameController::Awake() {
+  RegisterInstance(this);
+  if (GameData* data = GameData::Instance())
+    data->Init();
+  else
+    Log::Error("GameController: the race scene has no GameData");
+  GlobalConst::IsReady = true;
+}
+
+void GameController::OnDestroy() { UnregisterInstance(this); }
+
+int GameController::ReportedLevel() {
+  PlayerData& player = PlayerData::Instance();
+  return player.IsWuJinGameMode() ? 0 : player.GetSelectedLevel();
+}
+
+void GameController::StartFromLoading() {
+  const int level = ReportedLevel();
+  RaceAnalytics& analytics = RaceAnalytics::Current();
+  analytics.LogLevel(RaceAnalytics::LogLevelType::start_level, level);
+  analytics.StartLevel(level);
+  if (startAnimation)
+    startAnimation();
+  else
+    ShowModule(UISceneModuleType::GameSkill);
+  SetEventLayerNothing();
+}
+
+void GameController::StartGo() { GameData::Instance()->SetIsPause(false); }
+
+void GameController::PauseGame() {
+  GameData::Instance()->SetIsPause(true);
+  AudioManger& audio = AudioManger::Instance();
+  audio.PauseMusic();
+  audio.PauseSound();
+}
+
+void GameController::ResumeGame() {
+  GameData::Instance()->SetIsPause(false);
+  AudioManger& audio = AudioManger::Instance();
+  audio.UnPauseMusic();
+  audio.UnPauseSound();
+}
+
+void GameController::Dead() {
+  GameData& data = *GameData::Instance();
+  if (data.IsPause()) return;
+  data.SetIsPause(true);
+  GetWorld().GetTweens().PauseAll();
+  SetEventLayerNothing();
+  StartRoutine("IEShowReborn", IEShowReborn());
+
+  PlayerData& player = PlayerData::Instance();
+  RaceAnalytics::Current().SendEvent(
+      "Dead", {"选择模式", player.GetGameMode(), "选择关卡", std::to_string(player.GetSelectedLevel())});
+  AudioManger::Instance().PlaySound("TalivenDeath", 1.0f);
+}
+
+Routine GameController::IEShowReborn() {
+  co_await WaitForSeconds{kRebornPromptDelay};
+  ShowModule(UISceneModuleType::GameReborn);
+}
+
+void GameController::Reborn() {
+  GetWorld().GetTweens().PlayAll();
+  GameData::Instance()->SetIsPause(false);
+}
+
+void GameController::FinishGame(bool isWin) {
+  const int level = ReportedLevel();
+  RaceAnalytics::Current().LogLevel(
+      isWin ? RaceAnalytics::LogLevelType::win_level : RaceAnalytics::LogLevelType::lose_level, level);
+  PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(false);
+  GameData::Instance()->IsWin = isWin;
+
+  if (HintInGameControllor* hint = HintInGameControllor::Instance())
+    hint->InitData(isWin ? HintInGameControllor::HintType::Win : HintInGameControllor::HintType::Fail, [this] { AfterWinEffect(); });
+  ShowModule(UISceneModuleType::HintInGame);
+}
+
+void GameController::AfterWinEffect() {
+  if (PlayerData::Instance().IsWuJinGameMode())
+    ShowEndGame();
+  else
+    ShowModule(UISceneModuleType::GameRank);
+}
+
+void GameController::ShowEndGame() {
+  GameData::Instance()->SetIsPause(true);
+  ShowModule(UISceneModuleType::GameEndingScore);
+  StartRoutine("IEHide3DObject", IEHide3DObject());
+}
+
+Routine GameController::IEHide3DObject() {
+  co_await WaitForSeconds{kHide3DObjectDelay};
+  Hide3DObject();
+}
+
+void GameController::Hide3DObject() {
+  for (const char* name : {"Car", "Manager"})
+    if (Node* node = GetWorld().Find(name)) node->SetActive(false);
+}
+
+void GameController::RestartGame() {
+  GlobalConst::SceneName = SceneType::GameScene;
+  SceneSwitch::LoadScene();
+}

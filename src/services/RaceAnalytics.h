@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where the race reports its progress: the level log of the host layer and the analytics
+// events. Nothing in the race depends on what happens to a report. The default writes each
+// report to the log; the host build and tests install their own.
+class RaceAnalytics {
+ public:
+  // The host layer's level log kinds, by their fixed numbers.
+  enum class LogLevelType { start_level = 1, win_level = 2, lose_level = 3 };
+
+  virtual ~RaceAnalytics() = default;
+
+  virtual void LogLevel(LogLevelType type, int level);
+  virtual void StartLevel(int level);
+  // An analytics event by its type name ("Dead") with its parameters as key, value pairs laid
+  // one after the other.
+  virtual void SendEvent(std::string_view eventType, const std::vector<std::string>& eventParams);
+
+  // The sink in use; the logging default unless one was installed.
+  static RaceAnalytics& Current();
+  // Installs a sink (null: the default again) and returns the one it replaces.
+  static RaceAnalytics* SetCurrent(RaceAnalytics* sink);
+};
