@@ -7,9 +7,13 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/SceneRenderer.h"
+#include "platform/headless/CountingRenderer.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #if ORVIK_HAS_WINDOW
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPrefPath.h"
 #endif
 
@@ -18,9 +22,13 @@ using namespace orvik;
 App::App(LaunchOptions launch) : options(std::move(launch)) {}
 
 App::~App() {
-  // Nodes go first: their OnDestroy hooks may still reach the loop's services.
+  // Nodes go first: their OnDestroy hooks may still reach the loop, the sound and the renderer.
   loop.reset();
   world.reset();
+  Audio::Set(nullptr);
+  audio.reset();
+  SetCurrentRenderer(nullptr);
+  headlessRenderer.reset();
   backend.reset();
 }
 
@@ -52,12 +60,40 @@ bool App::OpenDataFolder() {
 bool App::OpenBackend() {
   if (options.headless) {
     backend = std::make_unique<HeadlessBackend>();
+    headlessRenderer = std::make_unique<CountingRenderer>(glm::ivec2(options.width, options.height));
+    renderer = headlessRenderer.get();
+    SetCurrentRenderer(renderer);
     return true;
   }
+  std::string error = "this build has no window";
+#if ORVIK_HAS_WINDOW
+  SdlWindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.fullscreen = options.fullscreen;
+  if (auto sdl = SdlBackend::Create(window, error)) {
+    renderer = &sdl->GetRenderer();
+    SetCurrentRenderer(renderer);
+    backend = std::move(sdl);
+    std::string audioError;
+    if ((audio = SdlAudio::Create(audioError)))
+      Audio::Set(audio.get());
+    else
+      Log::Warning("No sound: ", audioError);
+    return true;
+  }
+#endif
   std::fprintf(stderr,
-               "orvik-kart: no display is available. Run with --headless to play without a "
-               "window (for example: orvik-kart --headless --frames 600).\n");
+               "orvik-kart: no display is available (%s). Run with --headless to play without a "
+               "window (for example: orvik-kart --headless --frames 600).\n",
+               error.c_str());
   return false;
+}
+
+void App::DrawFrame() {
+  drawList.Clear();
+  BuildSceneDrawList(*world, drawList);
+  renderer->Draw(drawList);
 }
 
 void App::RegisterScenes() {
@@ -74,7 +110,11 @@ int App::Run() {
   world = std::make_unique<World>();
   World::SetCurrent(world.get());
   loop = std::make_unique<GameLoop>(*world, *backend);
-  loop->AddHook(LoopPhase::FrameEnd, [] { Prefs::SaveIfDirty(); });
+  loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });
+  loop->AddHook(LoopPhase::FrameEnd, [this] {
+    Audio::Get().Update(world->time.unscaledDeltaTime);
+    Prefs::SaveIfDirty();
+  });
   backend->onApplicationPause = [this](bool paused) {
     if (paused) SaveAll();
   };
@@ -84,5 +124,9 @@ int App::Run() {
   const long long frames = loop->Run(options.frames);
   Log::Info("orvik-kart: stopped after ", frames, " frames");
   SaveAll();
+  if (options.screenshot && !renderer->Screenshot(*options.screenshot)) {
+    std::fprintf(stderr, "orvik-kart: could not write the screenshot %s\n", options.screenshot->string().c_str());
+    return 1;
+  }
   return 0;
 }

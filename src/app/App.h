@@ -2,12 +2,14 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "platform/Audio.h"
 #include "platform/Backend.h"
 #include "platform/GameLoop.h"
+#include "platform/Render.h"
 #include "platform/World.h"
 
-// The running game: the data folder, the backend, the world with its scenes and the loop,
-// and the save points that keep a player's progress when the game stops.
+// The running game: the data folder, the backend with its renderer and sound, the world with
+// its scenes and the loop, and the save points that keep a player's progress when it stops.
 class App {
  public:
   explicit App(LaunchOptions options);
@@ -20,11 +22,16 @@ class App {
   bool OpenDataFolder();
   bool OpenBackend();
   void RegisterScenes();
+  void DrawFrame();
   // Writes everything that must survive the game stopping here.
   void SaveAll();
 
   LaunchOptions options;
   std::unique_ptr<orvik::Backend> backend;
+  std::unique_ptr<orvik::Renderer> headlessRenderer;
+  orvik::Renderer* renderer = nullptr;
+  std::unique_ptr<orvik::AudioDevice> audio;
   std::unique_ptr<orvik::World> world;
   std::unique_ptr<orvik::GameLoop> loop;
+  orvik::DrawList drawList;
 };

@@ -21,7 +21,11 @@ std::string UsageText() {
          "  --headless        run without a window (tests, bots, benchmarks)\n"
          "  --data-dir DIR    keep saved progress and settings in DIR\n"
          "  --seed S          seed of the race's random streams (a whole number)\n"
-         "  --frames N        run N frames, then quit as a player would\n";
+         "  --frames N        run N frames, then quit as a player would\n"
+         "  --fullscreen      fill the screen\n"
+         "  --windowed        play in a window (the default)\n"
+         "  --size WxH        window size, e.g. 1280x768\n"
+         "  --screenshot PATH write the last frame to PATH as a PNG before quitting\n";
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -55,6 +59,25 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--frames") {
       if (auto text = value(); text && (!ParseNumber(*text, options.frames) || options.frames <= 0))
         parsed.error = "--frames takes a positive whole number, not '" + std::string(*text) + "'";
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--windowed") {
+      options.fullscreen = false;
+    } else if (arg == "--size") {
+      if (auto text = value()) {
+        const auto x = text->find('x');
+        if (x == std::string_view::npos || !ParseNumber(text->substr(0, x), options.width) ||
+            !ParseNumber(text->substr(x + 1), options.height) || options.width < 160 ||
+            options.height < 96 || options.width > 16384 || options.height > 16384)
+          parsed.error = "--size takes WIDTHxHEIGHT in pixels, e.g. 1280x768, not '" + std::string(*text) + "'";
+      }
+    } else if (arg == "--screenshot") {
+      if (auto text = value()) {
+        if (text->empty())
+          parsed.error = "--screenshot needs a file name";
+        else
+          options.screenshot = std::filesystem::path(*text);
+      }
     } else {
       parsed.error = "unknown option '" + std::string(arg) + "'";
     }

@@ -12,6 +12,10 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> dataDir;
   std::uint64_t seed = 1;
   long long frames = 0;  // 0: run until the player quits
+  bool fullscreen = false;
+  int width = 1280;  // window size when windowed
+  int height = 768;
+  std::optional<std::filesystem::path> screenshot;  // the last frame, written as PNG at exit
 };
 
 struct ParsedCommandLine {
