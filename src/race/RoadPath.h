@@ -6,7 +6,7 @@
 
 // The smoothed centre line of one closed track and the two questions everything on the track
 // asks of it: where is length L at offset X, and how long is a lap. It knows nothing of scenes,
-// so tools and tests use it as it is; the race's RoadPathManager is one of these.
+// so tools and tests use it as it is; the race's RoadPathManager holds one.
 class RoadPath {
  public:
   // Samples of the smooth curve per entry of the closed control list.

@@ -50,7 +50,7 @@ TRACKS = [
         S(320), L(100, 90), S(120), R(70, 70), L(70, 140), R(70, 70),
         S(100, fit=True), L(100, 90), S(380, fit=True), L(100, 90), S(250), L(70, 45), R(70, 90), L(70, 45),
         S(200), L(100, 90)]),
-    (6, "Grand Volcano Circuit: the longest, with fast sweeps, a chicane and a lava tongue", "Basalt", [
+    (6, "Grand Volcano Circuit: the longest with fast sweeps and a chicane and a lava tongue", "Basalt", [
         S(500, rise=12), L(150, 90, rise=4), S(200, fit=True), R(70, 45), L(70, 90), R(70, 45),
         S(150), L(100, 90, rise=-4), S(150, rise=-6, fit=True), R(70, 90), S(120),
         L(80, 180), S(120), R(70, 90), S(100), L(120, 90), S(150),
@@ -186,6 +186,8 @@ def main():
     failed = False
     for track_id, note, road, pieces in TRACKS:
         name = note.split(":")[0]
+        if "," in note:
+            sys.exit(f"{name}: table cells cannot hold commas")
         lengths = fitted_lengths(name, pieces)
         total, gap = check_gaps(name, pieces, lengths)
         if gap < MIN_GAP:

@@ -28,4 +28,9 @@ class GameLevelData : public IData, public orvik::SingletonBase<GameLevelData> {
   const std::string& GetRoadPointID(int id) { return GetProperty("RoadPointID", id); }
   // The length of all the level's item groups together.
   float GetLevelLen(int levelId);
+
+ protected:
+  // For a table of the same columns that is filled from somewhere else.
+  struct NotLoaded {};
+  explicit GameLevelData(NotLoaded) {}
 };

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/IDTool.h"
 #include "data/IData.h"
 #include "platform/Singleton.h"
 
@@ -26,6 +27,13 @@ class WuJingConfigData : public IData, public orvik::SingletonBase<WuJingConfigD
   // The jewels of the band the distance falls in: the last threshold strictly below it, or the
   // first band when none is.
   int GetJewelCountByDistance(float distance);
+
+  // The endless race's field: one car of each of the first five characters at the player's
+  // own level (the race skips the player's own character).
+  static std::vector<int> GetWujinOpponentIDList(int playerModelId) {
+    const int level = IDTool::GetModelLevel(playerModelId);
+    return {100 + level, 200 + level, 300 + level, 400 + level, 500 + level};
+  }
 
  private:
   static constexpr int kRow = 1;

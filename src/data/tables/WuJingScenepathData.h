@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "data/IData.h"
+#include "platform/Device.h"
 #include "platform/Singleton.h"
 
 // Sceneries, paths and lap-time rotation of the endless race.
@@ -15,4 +17,15 @@ class WuJingScenepathData : public IData, public orvik::SingletonBase<WuJingScen
   float GetInitTime(int id) { return ReadFloat("InitTime", id); }
   float GetReduceTime(int id) { return ReadFloat("ReduceTime", id); }
   float GetMinTime(int id) { return ReadFloat("MinTime", id); }
+
+  // The scenery row of an endless race: ids 1 up to but not including the row count, so the
+  // last row is never drawn.
+  int DrawPathId(orvik::RandomStream& random) { return random.Range(1, DataRow); }
+  // The time budget of the next lap of row `id` after `lapsCompleted` laps: "InitTime" for
+  // the first, then "ReduceTime" less for each lap completed, never below "MinTime".
+  float GetLapTime(int id, int lapsCompleted) {
+    if (lapsCompleted <= 0) return GetInitTime(id);
+    return std::max(GetInitTime(id) - static_cast<float>(lapsCompleted) * GetReduceTime(id),
+                    GetMinTime(id));
+  }
 };
