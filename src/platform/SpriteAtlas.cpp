@@ -1,0 +1,113 @@
+#include "platform/SpriteAtlas.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace orvik {
+namespace {
+
+constexpr int kAtlasWidth = 512;
+// Each picture's edge pixels are repeated this far around it, so that filtering at the edge
+// of a sprite never picks up its neighbour.
+constexpr int kPadding = 2;
+
+SpriteImage Checker() {
+  SpriteImage image;
+  image.width = image.height = 16;
+  image.rgba.resize(16 * 16 * 4);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+      std::uint8_t* p = &image.rgba[(y * 16 + x) * 4];
+      p[0] = magenta ? 255 : 0;
+      p[1] = 0;
+      p[2] = magenta ? 255 : 0;
+      p[3] = 255;
+    }
+  return image;
+}
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas() {
+  Add(kPlaceholderName, Checker());
+  Pack();
+}
+
+void SpriteAtlas::Add(std::string_view name, SpriteImage image) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<std::size_t>(image.width * image.height * 4)) {
+    Log::Error("SpriteAtlas: picture \"", name, "\" has no valid pixels; left out");
+    return;
+  }
+  if (auto found = index.find(name); found != index.end()) {
+    entries[found->second].image = std::move(image);
+  } else {
+    index.emplace(std::string(name), entries.size());
+    entries.push_back(Entry{std::string(name), std::move(image), {}});
+  }
+  ++version;  // the entries may have moved
+}
+
+void SpriteAtlas::Pack() {
+  // Tallest first on shelves: simple and tight enough for a few dozen icons.
+  std::vector<std::size_t> order(entries.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return entries[a].image.height > entries[b].image.height;
+  });
+  std::vector<glm::ivec2> places(entries.size());
+  glm::ivec2 pen{0};
+  int shelf = 0;
+  for (std::size_t i : order) {
+    const glm::ivec2 cell{entries[i].image.width + 2 * kPadding,
+                          entries[i].image.height + 2 * kPadding};
+    if (pen.x + cell.x > kAtlasWidth) {
+      pen = {0, pen.y + shelf};
+      shelf = 0;
+    }
+    places[i] = pen + glm::ivec2(kPadding);
+    pen.x += cell.x;
+    shelf = std::max(shelf, cell.y);
+  }
+  int height = 1;
+  while (height < pen.y + shelf) height *= 2;
+
+  texture = TextureData{.width = kAtlasWidth, .height = height};
+  texture.rgba.assign(static_cast<std::size_t>(kAtlasWidth * height * 4), 0);
+  const glm::vec2 atlasSize(kAtlasWidth, height);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const SpriteImage& image = entries[i].image;
+    for (int y = -kPadding; y < image.height + kPadding; ++y)
+      for (int x = -kPadding; x < image.width + kPadding; ++x) {
+        const int sx = std::clamp(x, 0, image.width - 1);
+        const int sy = std::clamp(y, 0, image.height - 1);
+        const std::uint8_t* from = &image.rgba[(sy * image.width + sx) * 4];
+        std::uint8_t* to =
+            &texture.rgba[((places[i].y + y) * kAtlasWidth + places[i].x + x) * 4];
+        std::copy(from, from + 4, to);
+      }
+    const glm::vec2 size(image.width, image.height);
+    entries[i].frame = SpriteFrame{glm::vec2(places[i]) / atlasSize,
+                                   (glm::vec2(places[i]) + size) / atlasSize, size, image.border};
+  }
+  ++version;
+}
+
+const SpriteFrame& SpriteAtlas::Find(std::string_view name) const {
+  if (auto found = index.find(name); found != index.end()) return entries[found->second].frame;
+  if (!reported.contains(name)) {
+    reported.emplace(name);
+    Log::Warning("SpriteAtlas: no sprite named \"", name, "\"; showing the placeholder");
+  }
+  return entries[index.find(kPlaceholderName)->second].frame;
+}
+
+std::vector<std::string> SpriteAtlas::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, at] : index) names.push_back(name);
+  return names;
+}
+
+}  // namespace orvik

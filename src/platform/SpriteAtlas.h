@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Render.h"
+
+namespace orvik {
+
+// One picture before packing: straight RGBA rows from top to bottom, and for sliced use the
+// widths of its left, bottom, right and top borders in pixels.
+struct SpriteImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  glm::vec4 border{0.0f};
+};
+
+// Where a named picture sits in the atlas texture.
+struct SpriteFrame {
+  glm::vec2 uvTopLeft{0.0f};
+  glm::vec2 uvBottomRight{1.0f};
+  glm::vec2 pixelSize{1.0f};
+  glm::vec4 border{0.0f};  // left, bottom, right, top, in pixels
+};
+
+// The interface's pictures packed into one texture, looked up by name. Pictures are added,
+// then Pack() lays them out; adding after packing needs another Pack(). A name that is not
+// there logs once and gives the placeholder, a magenta and black checker nobody can miss.
+class SpriteAtlas {
+ public:
+  static constexpr std::string_view kPlaceholderName = "placeholder";
+
+  SpriteAtlas();
+
+  void Add(std::string_view name, SpriteImage image);
+  void Pack();
+  bool Has(std::string_view name) const { return index.contains(name); }
+  const SpriteFrame& Find(std::string_view name) const;
+  const TextureData& Texture() const { return texture; }
+  // Grows with each Add() and Pack(), so holders of frames know to look again.
+  int Version() const { return version; }
+  std::vector<std::string> Names() const;
+
+ private:
+  struct Entry {
+    std::string name;
+    SpriteImage image;
+    SpriteFrame frame;
+  };
+  std::vector<Entry> entries;
+  std::map<std::string, std::size_t, std::less<>> index;
+  mutable std::set<std::string, std::less<>> reported;
+  TextureData texture;
+  int version = 0;
+};
+
+}  // namespace orvik

@@ -1,0 +1,262 @@
+#include "platform/UI.h"
+
+#include <algorithm>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/SpriteArt.h"
+#include "platform/UIBoxCollider.h"
+#include "platform/UICanvas.h"
+#include "platform/UIClip.h"
+#include "platform/UIInputCamera.h"
+#include "platform/UIPointerTarget.h"
+#include "platform/UIScrollArea.h"
+#include "platform/UIWidget.h"
+#include "platform/World.h"
+
+namespace orvik {
+namespace {
+
+UI* current = nullptr;
+
+InterfaceRect Bounds(const glm::mat4& matrix, glm::vec2 min, glm::vec2 max) {
+  InterfaceRect rect{glm::vec2(1.0e9f), glm::vec2(-1.0e9f)};
+  for (glm::vec2 corner : {min, max, glm::vec2(min.x, max.y), glm::vec2(max.x, min.y)}) {
+    const glm::vec4 p = matrix * glm::vec4(corner, 0.0f, 1.0f);
+    rect.min = glm::min(rect.min, glm::vec2(p));
+    rect.max = glm::max(rect.max, glm::vec2(p));
+  }
+  return rect;
+}
+
+InterfaceRect Intersect(const InterfaceRect& a, const InterfaceRect& b) {
+  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool LocalColliderRect(const UIBoxCollider& collider, glm::vec2& min, glm::vec2& max) {
+  if (collider.size.x > 0.0f && collider.size.y > 0.0f) {
+    min = collider.center - collider.size * 0.5f;
+    max = collider.center + collider.size * 0.5f;
+    return true;
+  }
+  if (const UIWidget* widget = collider.GetComponent<UIWidget>()) {
+    min = widget->LocalMin();
+    max = widget->LocalMax();
+    return true;
+  }
+  return false;
+}
+
+std::unique_ptr<Font> LoadInterfaceFont() {
+  return Font::Load(Resources::Root() / "Fonts/DejaVuSans-Bold.ttf", UI::kFontPixelHeight);
+}
+
+}  // namespace
+
+UI* UI::Current() { return current; }
+void UI::SetCurrent(UI* ui) { current = ui; }
+
+UI::UI(World& world, Renderer& renderer, Input& input)
+    : world(world), renderer(renderer), input(input), font(LoadInterfaceFont()) {
+  AddGeneratedSprites(atlas);
+  if (!current) current = this;
+  RefreshSpace();
+}
+
+UI::~UI() {
+  if (atlasTexture != kNoTexture) renderer.DestroyTexture(atlasTexture);
+  if (fontTexture != kNoTexture) renderer.DestroyTexture(fontTexture);
+  if (current == this) current = nullptr;
+}
+
+void UI::RefreshSpace() {
+  space = InterfaceSpace::ForScreen(renderer.ScreenSize());
+  input.SetScreenSize(renderer.ScreenSize());
+}
+
+std::uint32_t UI::EventMask() const {
+  for (const UIInputCamera* camera : UIInputCamera::Active())
+    if (&camera->GetWorld() == &world) return camera->eventMask;
+  return UIInputCamera::kEverything;
+}
+
+bool UI::ColliderBounds(const UIBoxCollider& collider, InterfaceRect& bounds) {
+  glm::vec2 min, max;
+  if (!LocalColliderRect(collider, min, max)) return false;
+  bounds = Bounds(collider.GetNode().WorldMatrix(), min, max);
+  return true;
+}
+
+void UI::Collect(bool forHits) {
+  entries.clear();
+  canvases.clear();
+  for (UICanvas* canvas : UICanvas::Active())
+    if (&canvas->GetWorld() == &world) canvases.push_back(canvas);
+  std::stable_sort(canvases.begin(), canvases.end(), [](const UICanvas* a, const UICanvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  sequence = 0;
+  for (canvasRank = 0; canvasRank < static_cast<int>(canvases.size()); ++canvasRank) {
+    UICanvas& canvas = *canvases[canvasRank];
+    canvasOrder = canvas.sortingOrder;
+    Node& node = canvas.GetNode();
+    float alpha = canvas.alpha;
+    for (Node* up = node.Parent(); up; up = up->Parent())
+      if (const UICanvas* outer = up->GetComponent<UICanvas>()) alpha *= outer->alpha;
+    const Node* parent = node.Parent();
+    Visit(node, parent ? parent->WorldMatrix() : glm::mat4(1.0f), InterfaceRect::Everything(),
+          alpha, true, forHits);
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.canvasRank != b.canvasRank) return a.canvasRank < b.canvasRank;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.sequence < b.sequence;
+  });
+}
+
+void UI::Visit(Node& node, const glm::mat4& parent, InterfaceRect clip, float alpha, bool root,
+               bool forHits) {
+  if (!node.ActiveSelf()) return;
+  const glm::mat4 matrix = parent * node.LocalMatrix();
+  const auto& components = node.Components();
+  UIBoxCollider* collider = nullptr;
+  int depth = 0;
+  for (const auto& component : components) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (!root && dynamic_cast<UICanvas*>(component.get())) return;  // it draws on its own
+    if (auto* region = dynamic_cast<UIClip*>(component.get()))
+      clip = Intersect(clip, Bounds(matrix, region->LocalMin(), region->LocalMax()));
+    else if (auto* box = dynamic_cast<UIBoxCollider*>(component.get()))
+      collider = box;
+    else if (auto* widget = dynamic_cast<UIWidget*>(component.get()))
+      depth = std::max(depth, widget->depth);
+  }
+  if (forHits) {
+    if (collider)
+      entries.push_back({nullptr, collider, matrix, clip, alpha, canvasOrder, canvasRank, depth,
+                         sequence++});
+  } else {
+    for (const auto& component : components)
+      if (auto* widget = dynamic_cast<UIWidget*>(component.get());
+          widget && widget->IsActiveAndEnabled())
+        entries.push_back({widget, nullptr, matrix, clip, alpha, canvasOrder, canvasRank,
+                           widget->depth, sequence++});
+  }
+  for (int i = 0; i < node.ChildCount(); ++i)
+    if (Node* child = node.Child(i)) Visit(*child, matrix, clip, alpha, false, forHits);
+}
+
+void UI::Draw(DrawList& list) {
+  RefreshSpace();
+  UploadTextures();
+  Collect(false);
+  for (const Entry& entry : entries) {
+    UIDrawContext context{*this, list, entry.matrix, entry.clip, entry.alpha, entry.sortOrder};
+    entry.widget->Build(context);
+  }
+  // Labels may have baked new glyphs while they built.
+  UploadTextures();
+}
+
+void UI::UploadTextures() {
+  if (uploadedAtlasVersion != atlas.Version()) {
+    if (atlasTexture == kNoTexture) atlasTexture = renderer.CreateTexture(atlas.Texture());
+    else renderer.UpdateTexture(atlasTexture, atlas.Texture());
+    uploadedAtlasVersion = atlas.Version();
+  }
+  if (font && uploadedFontVersion != font->AtlasVersion()) {
+    if (fontTexture == kNoTexture) fontTexture = renderer.CreateTexture(font->Atlas());
+    else renderer.UpdateTexture(fontTexture, font->Atlas());
+    uploadedFontVersion = font->AtlasVersion();
+  }
+}
+
+UIBoxCollider* UI::HitTest(glm::vec2 point) {
+  const std::uint32_t mask = EventMask();
+  Collect(true);
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const Node& node = entry->collider->GetNode();
+    if (node.layer < 0 || node.layer > 31 || !(mask & (1u << node.layer))) continue;
+    glm::vec2 min, max;
+    if (!LocalColliderRect(*entry->collider, min, max)) continue;
+    if (Intersect(Bounds(entry->matrix, min, max), entry->clip).Contains(point))
+      return entry->collider;
+  }
+  return nullptr;
+}
+
+Node* UI::PressedNode() const { return world.Get(pressed); }
+
+template <typename Call>
+void UI::ForTargets(Node& node, Call call) {
+  // By index: a handler may add components to its own node.
+  for (std::size_t i = 0; i < node.Components().size(); ++i)
+    if (auto* target = dynamic_cast<UIPointerTarget*>(node.Components()[i].get());
+        target && target->IsActiveAndEnabled())
+      call(*target);
+}
+
+void UI::Update() {
+  RefreshSpace();
+  for (const PointerStep& step : input.PointerSteps()) {
+    const glm::vec2 point = space.ScreenToInterface(step.position);
+    switch (step.type) {
+      case InputEventType::PointerDown: PointerDown(point); break;
+      case InputEventType::PointerUp: PointerUp(point); break;
+      default: PointerMove(point); break;
+    }
+  }
+}
+
+void UI::PointerDown(glm::vec2 point) {
+  UIBoxCollider* hit = HitTest(point);
+  pressed = hit ? hit->GetNode().Handle() : NodeHandle{};
+  dragScroll = {};
+  pressCancelled = false;
+  pressPoint = lastPoint = point;
+  if (Node* node = PressedNode())
+    ForTargets(*node, [&](UIPointerTarget& target) { target.OnPointerPress(point); });
+}
+
+void UI::PointerMove(glm::vec2 point) {
+  const glm::vec2 delta = point - lastPoint;
+  lastPoint = point;
+  if (Node* scrollNode = world.Get(dragScroll)) {
+    if (auto* scroll = scrollNode->GetComponent<UIScrollArea>()) scroll->Drag(delta);
+    return;
+  }
+  Node* node = PressedNode();
+  if (!node || pressCancelled) return;
+  bool taken = false;
+  ForTargets(*node, [&](UIPointerTarget& target) { taken |= target.OnPointerDrag(point, delta); });
+  if (taken || glm::length(point - pressPoint) < kDragThreshold) return;
+  // A press that wanders inside a scroll area was meant to scroll it, not to press a button.
+  UIScrollArea* scroll = node->GetComponentInParent<UIScrollArea>();
+  if (!scroll || !scroll->IsActiveAndEnabled()) return;
+  pressCancelled = true;
+  ForTargets(*node, [&](UIPointerTarget& target) { target.OnPointerRelease(false); });
+  dragScroll = scroll->GetNode().Handle();
+  scroll->BeginDrag();
+  scroll->Drag(point - pressPoint);
+}
+
+void UI::PointerUp(glm::vec2 point) {
+  PointerMove(point);
+  if (Node* scrollNode = world.Get(dragScroll))
+    if (auto* scroll = scrollNode->GetComponent<UIScrollArea>()) scroll->EndDrag();
+  Node* node = PressedNode();
+  const bool cancelled = pressCancelled;
+  pressed = {};
+  dragScroll = {};
+  if (!node || cancelled) return;
+  InterfaceRect bounds;
+  const UIBoxCollider* collider = node->GetComponent<UIBoxCollider>();
+  const bool inside = collider && collider->IsActiveAndEnabled() &&
+                      ColliderBounds(*collider, bounds) && bounds.Contains(point);
+  ForTargets(*node, [&](UIPointerTarget& target) { target.OnPointerRelease(inside); });
+  if (inside) ForTargets(*node, [&](UIPointerTarget& target) { target.OnPointerClick(); });
+}
+
+}  // namespace orvik

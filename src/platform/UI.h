@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Font.h"
+#include "platform/NodeHandle.h"
+#include "platform/Render.h"
+#include "platform/SpriteAtlas.h"
+
+namespace orvik {
+
+class Input;
+class Node;
+class UIBoxCollider;
+class UICanvas;
+class UIScrollArea;
+class UIWidget;
+class World;
+
+// The interface toolkit of one world. Each frame, after the input was read, Update() hands
+// the pointer to buttons, sliders and scroll areas through the input camera's layer mask;
+// Draw() walks the active canvases in sorting order and appends their quads to the frame's
+// draw list. It owns the sprite atlas and the font and keeps their textures on the renderer.
+class UI {
+ public:
+  // A press that moves this far (interface units) inside a scroll area becomes a drag.
+  static constexpr float kDragThreshold = 8.0f;
+  // Text is baked once at this pixel height and scaled to each label's size.
+  static constexpr float kFontPixelHeight = 48.0f;
+
+  UI(World& world, Renderer& renderer, Input& input);
+  ~UI();
+  UI(const UI&) = delete;
+  UI& operator=(const UI&) = delete;
+
+  // The toolkit that widgets and game code reach without being handed one.
+  static UI* Current();
+  static void SetCurrent(UI* ui);
+
+  void Update();
+  void Draw(DrawList& list);
+
+  World& GetWorld() const { return world; }
+  Input& GetInput() const { return input; }
+  const InterfaceSpace& Space() const { return space; }
+  SpriteAtlas& Atlas() { return atlas; }
+  TextureId AtlasTexture() const { return atlasTexture; }
+  Font* GetFont() const { return font.get(); }
+  TextureId FontTexture() const { return fontTexture; }
+
+  // The topmost collider under an interface point whose layer is in the input camera's mask.
+  UIBoxCollider* HitTest(glm::vec2 point);
+  // The input camera's mask (every layer when the world has no camera).
+  std::uint32_t EventMask() const;
+  // Interface-space bounds of a collider as it is placed now.
+  static bool ColliderBounds(const UIBoxCollider& collider, InterfaceRect& bounds);
+
+  // The node under the pointer's press, while it lasts.
+  Node* PressedNode() const;
+
+ private:
+  // One widget or collider met on the walk, with what it inherits from above it.
+  struct Entry {
+    UIWidget* widget = nullptr;
+    UIBoxCollider* collider = nullptr;
+    glm::mat4 matrix{1.0f};
+    InterfaceRect clip;
+    float alpha = 1.0f;
+    int sortOrder = 0;
+    int canvasRank = 0;
+    int depth = 0;
+    std::uint32_t sequence = 0;
+  };
+  void RefreshSpace();
+  void Collect(bool forHits);
+  void Visit(Node& node, const glm::mat4& parent, InterfaceRect clip, float alpha, bool root,
+             bool forHits);
+  void UploadTextures();
+  void PointerDown(glm::vec2 point);
+  void PointerMove(glm::vec2 point);
+  void PointerUp(glm::vec2 point);
+  template <typename Call>
+  void ForTargets(Node& node, Call call);
+
+  World& world;
+  Renderer& renderer;
+  Input& input;
+  InterfaceSpace space;
+  SpriteAtlas atlas;
+  TextureId atlasTexture = kNoTexture;
+  int uploadedAtlasVersion = -1;
+  std::unique_ptr<Font> font;
+  TextureId fontTexture = kNoTexture;
+  int uploadedFontVersion = -1;
+
+  std::vector<Entry> entries;      // reused each frame
+  std::vector<UICanvas*> canvases;  // reused each frame
+  int canvasRank = 0;
+  int canvasOrder = 0;
+  std::uint32_t sequence = 0;
+
+  NodeHandle pressed;
+  NodeHandle dragScroll;
+  glm::vec2 pressPoint{0.0f};
+  glm::vec2 lastPoint{0.0f};
+  bool pressCancelled = false;
+};
+
+}  // namespace orvik

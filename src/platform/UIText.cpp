@@ -1,0 +1,59 @@
+#include "platform/UIText.h"
+
+#include "platform/UI.h"
+
+namespace orvik {
+
+const TextLayout& UIText::Layout(Font& font) {
+  font.Prepare(text);
+  const float width = wrap ? size.x : 0.0f;
+  if (laidFont != &font || laidVersion != font.AtlasVersion() || laidText != text ||
+      laidSize != fontSize || laidWidth != width || laidSpacing != lineSpacing) {
+    font.Layout(text, {.size = fontSize, .maxWidth = width, .lineSpacing = lineSpacing}, layout);
+    laidFont = &font;
+    laidVersion = font.AtlasVersion();
+    laidText = text;
+    laidSize = fontSize;
+    laidWidth = width;
+    laidSpacing = lineSpacing;
+  }
+  return layout;
+}
+
+glm::vec2 UIText::BlockOrigin(const TextLayout& laid) const {
+  const glm::vec2 min = LocalMin(), max = LocalMax();
+  float top = max.y;
+  if (verticalAlignment == VerticalAlign::Middle) top = (min.y + max.y + laid.size.y) * 0.5f;
+  else if (verticalAlignment == VerticalAlign::Bottom) top = min.y + laid.size.y;
+  return {min.x, top};
+}
+
+float UIText::LineOffset(const TextLine& line) const {
+  const float room = size.x - line.width;
+  if (alignment == Align::Center) return room * 0.5f;
+  if (alignment == Align::Right) return room;
+  return 0.0f;
+}
+
+void UIText::Build(UIDrawContext& context) {
+  Font* font = context.ui.GetFont();
+  const Color tint = DrawColor();
+  if (!font || text.empty() || tint.a <= 0.0f) return;
+  const TextLayout& laid = Layout(*font);
+  const glm::vec2 origin = BlockOrigin(laid);
+  const TextureId texture = context.ui.FontTexture();
+  const auto emit = [&](glm::vec2 offset, Color color) {
+    for (const TextLine& line : laid.lines) {
+      const glm::vec2 at = origin + offset + glm::vec2(LineOffset(line), 0.0f);
+      for (std::uint32_t i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
+        const PlacedGlyph& glyph = laid.glyphs[i];
+        context.AddLocalQuad(at + glyph.min, at + glyph.max, glyph.uvTopLeft, glyph.uvBottomRight,
+                             color, texture);
+      }
+    }
+  };
+  if (shadow) emit(shadowOffset, Color(glm::vec3(shadowColor), shadowColor.a * tint.a));
+  emit(glm::vec2(0.0f), tint);
+}
+
+}  // namespace orvik

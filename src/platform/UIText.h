@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/Font.h"
+#include "platform/UIWidget.h"
+
+namespace orvik {
+
+// A label: UTF-8 text in the interface font, tinted by its colour, `fontSize` interface
+// units from one line's top to its bottom. With `wrap` the lines break at spaces to fit the
+// widget's width. Each line is aligned on its own; the block sits at the top, middle or
+// bottom of the widget. An optional drop shadow keeps light text readable on bright art.
+class UIText : public UIWidget {
+ public:
+  enum class Align { Left, Center, Right };
+  enum class VerticalAlign { Top, Middle, Bottom };
+
+  float fontSize = 28.0f;
+  Align alignment = Align::Center;
+  VerticalAlign verticalAlignment = VerticalAlign::Middle;
+  bool wrap = true;
+  float lineSpacing = 1.0f;
+  bool shadow = false;
+  Color shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
+  glm::vec2 shadowOffset{2.0f, -2.0f};
+
+  UIText() = default;
+  explicit UIText(std::string_view text) : text(text) {}
+
+  const std::string& Text() const { return text; }
+  void SetText(std::string_view value) { text = value; }
+
+  // The glyphs as they are laid out now, in layout units from the block's top-left.
+  const TextLayout& Layout(Font& font);
+  // Where the block's top-left sits in the widget's local space, and each line's extra
+  // offset from it for the alignment.
+  glm::vec2 BlockOrigin(const TextLayout& layout) const;
+  float LineOffset(const TextLine& line) const;
+
+  void Build(UIDrawContext& context) override;
+
+ private:
+  std::string text;
+  TextLayout layout;
+  // What the cached layout was made from.
+  std::string laidText;
+  float laidSize = -1.0f, laidWidth = -1.0f, laidSpacing = -1.0f;
+  int laidVersion = -1;
+  const Font* laidFont = nullptr;
+};
+
+}  // namespace orvik
