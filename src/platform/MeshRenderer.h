@@ -14,6 +14,14 @@ class MeshRenderer : public Component {
   Material material;
 };
 
+// The sky, the sun and the fog of a scene; the first active one sets them for the frame.
+class SkyLight : public Component {
+ public:
+  Color clearColor{0.55f, 0.75f, 0.95f, 1.0f};
+  Sun sun;
+  Fog fog;
+};
+
 // The scene's eye. The first active one found draws the frame.
 class CameraComponent : public Component {
  public:

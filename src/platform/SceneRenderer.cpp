@@ -6,15 +6,22 @@ namespace orvik {
 namespace {
 Renderer* current = nullptr;
 
-void AddSubtree(const Node& node, DrawList& list, const CameraComponent*& camera) {
+struct Found {
+  const CameraComponent* camera = nullptr;
+  const SkyLight* sky = nullptr;
+};
+
+void AddSubtree(const Node& node, DrawList& list, Found& found) {
   if (!node.ActiveSelf()) return;
   bool hasMesh = false;
   for (const auto& component : node.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get())) {
       if (mesh->mesh != kNoMesh) hasMesh = true;
-    } else if (!camera) {
-      camera = dynamic_cast<const CameraComponent*>(component.get());
+    } else if (const auto* camera = dynamic_cast<const CameraComponent*>(component.get())) {
+      if (!found.camera) found.camera = camera;
+    } else if (const auto* sky = dynamic_cast<const SkyLight*>(component.get())) {
+      if (!found.sky) found.sky = sky;
     }
   }
   if (hasMesh) {
@@ -25,7 +32,7 @@ void AddSubtree(const Node& node, DrawList& list, const CameraComponent*& camera
         list.Add(DrawItem{mesh->mesh, model, mesh->material});
   }
   for (int i = 0; i < node.ChildCount(); ++i)
-    if (const Node* child = node.Child(i)) AddSubtree(*child, list, camera);
+    if (const Node* child = node.Child(i)) AddSubtree(*child, list, found);
 }
 }  // namespace
 
@@ -43,11 +50,16 @@ Camera CameraComponent::ToCamera() const {
 }
 
 void BuildSceneDrawList(World& world, DrawList& list) {
-  const CameraComponent* camera = nullptr;
-  world.ForEachRoot([&](const Node& root) { AddSubtree(root, list, camera); });
-  if (camera) {
-    list.camera = camera->ToCamera();
-    list.radialBlur = camera->radialBlur;
+  Found found;
+  world.ForEachRoot([&](const Node& root) { AddSubtree(root, list, found); });
+  if (found.camera) {
+    list.camera = found.camera->ToCamera();
+    list.radialBlur = found.camera->radialBlur;
+  }
+  if (found.sky) {
+    list.clearColor = found.sky->clearColor;
+    list.sun = found.sky->sun;
+    list.fog = found.sky->fog;
   }
 }
 

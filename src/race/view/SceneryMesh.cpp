@@ -11,12 +11,6 @@ using namespace orvik;
 
 namespace {
 
-bool Mentions(std::string_view name, std::string_view word) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find(word) != std::string::npos;
-}
-
 std::uint64_t Fnv(std::string_view text) {
   std::uint64_t hash = 1469598103934665603ull;
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
@@ -69,31 +63,40 @@ void AddProp(MeshBuilder& b, SceneryStyle::Prop kind, glm::vec3 at, float size, 
 
 }  // namespace
 
-SceneryStyle SceneryMesh::StyleFor(std::string_view name) {
-  using Prop = SceneryStyle::Prop;
-  if (Mentions(name, "snow") || Mentions(name, "ice"))
-    return {{0.92f, 0.94f, 0.98f, 1}, {0.7f, 0.82f, 0.95f, 1}, {0.85f, 0.9f, 0.97f, 1},
-            {{0.15f, 0.42f, 0.3f, 1}, {0.2f, 0.5f, 0.36f, 1}, {0.8f, 0.85f, 0.9f, 1}}, Prop::Pine, Prop::Rock};
-  if (Mentions(name, "desert") || Mentions(name, "sand"))
-    return {{0.9f, 0.76f, 0.5f, 1}, {0.55f, 0.78f, 0.98f, 1}, {0.95f, 0.85f, 0.7f, 1},
-            {{0.3f, 0.62f, 0.3f, 1}, {0.75f, 0.5f, 0.3f, 1}, {0.65f, 0.45f, 0.3f, 1}}, Prop::Cactus, Prop::Rock};
-  if (Mentions(name, "beach") || Mentions(name, "sea") || Mentions(name, "island"))
-    return {{0.95f, 0.88f, 0.64f, 1}, {0.45f, 0.78f, 1.0f, 1}, {0.8f, 0.92f, 1.0f, 1},
-            {{0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.8f, 0.35f, 1}, {0.6f, 0.6f, 0.55f, 1}}, Prop::Palm, Prop::Rock};
-  if (Mentions(name, "city") || Mentions(name, "town") || Mentions(name, "night"))
-    return {{0.42f, 0.5f, 0.42f, 1}, {0.5f, 0.65f, 0.9f, 1}, {0.7f, 0.75f, 0.85f, 1},
-            {{0.85f, 0.75f, 0.6f, 1}, {0.6f, 0.7f, 0.85f, 1}, {0.9f, 0.5f, 0.4f, 1}}, Prop::Building, Prop::Tree};
-  if (Mentions(name, "forest") || Mentions(name, "wood") || Mentions(name, "jungle"))
-    return {{0.3f, 0.6f, 0.25f, 1}, {0.55f, 0.8f, 0.95f, 1}, {0.7f, 0.85f, 0.8f, 1},
-            {{0.12f, 0.45f, 0.18f, 1}, {0.2f, 0.55f, 0.2f, 1}, {0.3f, 0.6f, 0.15f, 1}}, Prop::Pine, Prop::Tree};
-  return {{0.42f, 0.72f, 0.32f, 1}, {0.5f, 0.78f, 0.98f, 1}, {0.75f, 0.87f, 0.97f, 1},
-          {{0.2f, 0.62f, 0.25f, 1}, {0.35f, 0.7f, 0.2f, 1}, {0.95f, 0.6f, 0.7f, 1}}, Prop::Tree, Prop::Rock};
+namespace {
+using Prop = SceneryStyle::Prop;
+struct NamedStyle {
+  std::string_view name;
+  SceneryStyle style;
+};
+const NamedStyle kStyles[] = {
+    {"Meadow", {{0.42f, 0.72f, 0.32f, 1}, {0.5f, 0.78f, 0.98f, 1}, {0.75f, 0.87f, 0.97f, 1},
+                {{0.2f, 0.62f, 0.25f, 1}, {0.35f, 0.7f, 0.2f, 1}, {0.95f, 0.6f, 0.7f, 1}}, Prop::Tree, Prop::Rock}},
+    {"Hills", {{0.38f, 0.66f, 0.3f, 1}, {0.55f, 0.8f, 0.98f, 1}, {0.78f, 0.88f, 0.96f, 1},
+               {{0.12f, 0.45f, 0.18f, 1}, {0.2f, 0.55f, 0.2f, 1}, {0.3f, 0.6f, 0.15f, 1}}, Prop::Pine, Prop::Tree}},
+    {"Harbour", {{0.95f, 0.88f, 0.64f, 1}, {0.45f, 0.78f, 1.0f, 1}, {0.8f, 0.92f, 1.0f, 1},
+                 {{0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.8f, 0.35f, 1}, {0.6f, 0.6f, 0.55f, 1}}, Prop::Palm, Prop::Building}},
+    {"Canyon", {{0.88f, 0.62f, 0.42f, 1}, {0.6f, 0.8f, 0.98f, 1}, {0.95f, 0.82f, 0.68f, 1},
+                {{0.3f, 0.62f, 0.3f, 1}, {0.75f, 0.45f, 0.28f, 1}, {0.65f, 0.4f, 0.28f, 1}}, Prop::Rock, Prop::Cactus}},
+    {"Glacier", {{0.92f, 0.94f, 0.98f, 1}, {0.7f, 0.82f, 0.95f, 1}, {0.85f, 0.9f, 0.97f, 1},
+                 {{0.15f, 0.42f, 0.3f, 1}, {0.2f, 0.5f, 0.36f, 1}, {0.8f, 0.85f, 0.9f, 1}}, Prop::Pine, Prop::Rock}},
+    {"Downtown", {{0.42f, 0.5f, 0.42f, 1}, {0.5f, 0.65f, 0.9f, 1}, {0.7f, 0.75f, 0.85f, 1},
+                  {{0.85f, 0.75f, 0.6f, 1}, {0.6f, 0.7f, 0.85f, 1}, {0.9f, 0.5f, 0.4f, 1}}, Prop::Building, Prop::Tree}},
+    {"Volcano", {{0.3f, 0.24f, 0.22f, 1}, {0.85f, 0.55f, 0.4f, 1}, {0.7f, 0.45f, 0.38f, 1},
+                 {{0.25f, 0.2f, 0.2f, 1}, {0.95f, 0.4f, 0.1f, 1}, {0.4f, 0.3f, 0.28f, 1}}, Prop::Rock, Prop::Rock}},
+};
+}  // namespace
+
+const SceneryStyle& SceneryMesh::StyleFor(std::string_view name) {
+  for (const NamedStyle& entry : kStyles)
+    if (entry.name == name) return entry.style;
+  return kStyles[0].style;
 }
 
 MeshData SceneryMesh::Build(const RoadPath& path, std::string_view name) {
   MeshBuilder builder;
   if (!path.IsValid()) return builder.mesh;
-  const SceneryStyle style = StyleFor(name);
+  const SceneryStyle& style = StyleFor(name);
   RandomStream random(Fnv(name));
   const int props = std::clamp(static_cast<int>(path.pathLen / 9.0f), 60, 400);
   for (int i = 0; i < props; ++i) {

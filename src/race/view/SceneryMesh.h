@@ -4,9 +4,9 @@
 #include "platform/Render.h"
 #include "race/RoadPath.h"
 
-// The land around a track, made from its scenery name: a style (meadow, forest, desert, snow,
-// beach, city) chosen by the words in the name, props scattered off the road with a stream
-// seeded by the name, so a track always looks the same. Everything is one mesh.
+// The land around a track, made from its scenery name: the scenery's style (ground, sky, the
+// props that stand around), props scattered off the road with a stream seeded by the name so
+// a track always looks the same, and far hills on the horizon. Everything is one mesh.
 struct SceneryStyle {
   orvik::Color ground, sky, fog;
   orvik::Color props[3];
@@ -14,7 +14,8 @@ struct SceneryStyle {
 };
 
 struct SceneryMesh {
-  static SceneryStyle StyleFor(std::string_view sceneryName);
+  // The style of a scenery name; an unknown name gets the meadow.
+  static const SceneryStyle& StyleFor(std::string_view sceneryName);
   static orvik::MeshData Build(const RoadPath& path, std::string_view sceneryName);
   // No prop stands closer to the centre line than this, anywhere along the track.
   static constexpr float kClearance = 34.0f;

@@ -10,13 +10,27 @@ using namespace orvik;
 namespace {
 constexpr float kSliceLength = 3.0f;
 constexpr float kRoadLift = 0.02f;  // above the ground plate, so the two never fight for depth
-const Color kAsphalt{0.33f, 0.34f, 0.37f, 1.0f};
-const Color kAsphaltStripe{0.37f, 0.38f, 0.41f, 1.0f};
-const Color kKerbRed{0.86f, 0.16f, 0.14f, 1.0f};
-const Color kKerbWhite{0.95f, 0.95f, 0.95f, 1.0f};
-const Color kWall{0.2f, 0.45f, 0.85f, 1.0f};
-const Color kWallTop{0.95f, 0.85f, 0.2f, 1.0f};
 const Color kLaneMark{0.92f, 0.92f, 0.88f, 1.0f};
+const Color kWhite{0.95f, 0.95f, 0.95f, 1.0f};
+
+struct NamedSurface {
+  std::string_view name;
+  RoadSurface surface;
+};
+const NamedSurface kSurfaces[] = {
+    {"Asphalt", {{0.33f, 0.34f, 0.37f, 1}, {0.37f, 0.38f, 0.41f, 1}, {0.86f, 0.16f, 0.14f, 1}, kWhite,
+                 {0.2f, 0.45f, 0.85f, 1}, {0.95f, 0.85f, 0.2f, 1}}},
+    {"Boardwalk", {{0.55f, 0.4f, 0.26f, 1}, {0.6f, 0.45f, 0.3f, 1}, {0.15f, 0.35f, 0.75f, 1}, kWhite,
+                   {0.85f, 0.85f, 0.8f, 1}, {0.9f, 0.3f, 0.25f, 1}}},
+    {"Dirt", {{0.6f, 0.42f, 0.28f, 1}, {0.64f, 0.46f, 0.31f, 1}, {0.95f, 0.6f, 0.1f, 1}, kWhite,
+              {0.5f, 0.3f, 0.2f, 1}, {0.95f, 0.8f, 0.3f, 1}}},
+    {"Ice", {{0.7f, 0.82f, 0.92f, 1}, {0.75f, 0.86f, 0.95f, 1}, {0.2f, 0.45f, 0.9f, 1}, kWhite,
+             {0.55f, 0.75f, 0.95f, 1}, {0.95f, 0.95f, 1.0f, 1}}},
+    {"Cobble", {{0.45f, 0.42f, 0.42f, 1}, {0.5f, 0.47f, 0.46f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.15f, 0.15f, 0.15f, 1},
+                {0.7f, 0.35f, 0.3f, 1}, {0.85f, 0.85f, 0.85f, 1}}},
+    {"Basalt", {{0.2f, 0.19f, 0.2f, 1}, {0.24f, 0.22f, 0.23f, 1}, {0.95f, 0.35f, 0.05f, 1}, {0.1f, 0.1f, 0.1f, 1},
+                {0.35f, 0.2f, 0.18f, 1}, {1.0f, 0.5f, 0.1f, 1}}},
+};
 
 glm::vec3 Lifted(glm::vec3 point, float lift) { return point + glm::vec3(0.0f, lift, 0.0f); }
 
@@ -39,7 +53,13 @@ void Wall(MeshBuilder& builder, const RoadPath& path, float a, float b, float of
 }
 }  // namespace
 
-MeshData TrackMesh::BuildRoad(const RoadPath& path) {
+const RoadSurface& RoadSurface::Named(std::string_view name) {
+  for (const NamedSurface& entry : kSurfaces)
+    if (entry.name == name) return entry.surface;
+  return kSurfaces[0].surface;
+}
+
+MeshData TrackMesh::BuildRoad(const RoadPath& path, const RoadSurface& surface) {
   MeshBuilder builder;
   if (!path.IsValid()) return builder.mesh;
   const int slices = std::max(8, static_cast<int>(std::ceil(path.pathLen / kSliceLength)));
@@ -48,8 +68,8 @@ MeshData TrackMesh::BuildRoad(const RoadPath& path) {
   for (int i = 0; i < slices; ++i) {
     const float a = i * step, b = (i + 1) * step;
     Strip(builder, path, a, b, kRoadHalfWidth, -kRoadHalfWidth, kRoadLift,
-          (i / 2) % 2 ? kAsphaltStripe : kAsphalt);
-    const Color kerb = (i / 2) % 2 ? kKerbRed : kKerbWhite;
+          (i / 2) % 2 ? surface.stripe : surface.asphalt);
+    const Color kerb = (i / 2) % 2 ? surface.kerbA : surface.kerbB;
     Strip(builder, path, a, b, kerbOut, kRoadHalfWidth, kRoadLift * 2, kerb);
     Strip(builder, path, a, b, -kRoadHalfWidth, -kerbOut, kRoadLift * 2, kerb);
     // Lane marks between the three lanes, dashed.
@@ -59,9 +79,9 @@ MeshData TrackMesh::BuildRoad(const RoadPath& path) {
     for (float side : {1.0f, -1.0f}) {
       const float inner = side * kerbOut, outer = side * (kerbOut + kWallThickness);
       // A wall face looks right of travel when laid from a to b; the inner faces look at the road.
-      Wall(builder, path, side > 0 ? a : b, side > 0 ? b : a, inner, kWallHeight, kWall);
-      Wall(builder, path, side > 0 ? b : a, side > 0 ? a : b, outer, kWallHeight, kWall);
-      Strip(builder, path, a, b, std::max(inner, outer), std::min(inner, outer), kWallHeight, kWallTop);
+      Wall(builder, path, side > 0 ? a : b, side > 0 ? b : a, inner, kWallHeight, surface.wall);
+      Wall(builder, path, side > 0 ? b : a, side > 0 ? a : b, outer, kWallHeight, surface.wall);
+      Strip(builder, path, a, b, std::max(inner, outer), std::min(inner, outer), kWallHeight, surface.wallTop);
     }
   }
   // The chequered start and finish line across the road at length 0.
@@ -71,7 +91,7 @@ MeshData TrackMesh::BuildRoad(const RoadPath& path) {
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kSquares; ++column) {
       const float left = kRoadHalfWidth - column * square;
-      const Color color = (row + column) % 2 ? Color{0.05f, 0.05f, 0.05f, 1.0f} : kKerbWhite;
+      const Color color = (row + column) % 2 ? Color{0.05f, 0.05f, 0.05f, 1.0f}   : kWhite;
       Strip(builder, path, row * square, (row + 1) * square, left, left - square, kRoadLift * 3, color);
     }
   return builder.mesh;

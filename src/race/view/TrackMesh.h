@@ -7,6 +7,12 @@
 // The visible track, made from the path itself so the road is always where the cars drive:
 // asphalt wide enough for the lanes at offsets -18 … 18, kerbs, low walls, lane marks and the
 // chequered start line at length 0.
+struct RoadSurface {
+  orvik::Color asphalt, stripe, kerbA, kerbB, wall, wallTop;
+  // The look of a road model name ("Asphalt", "Ice" …); an unknown name gets the first look.
+  static const RoadSurface& Named(std::string_view name);
+};
+
 struct TrackMesh {
   static constexpr float kLaneLimit = 18.0f;
   static constexpr float kRoadHalfWidth = 21.0f;
@@ -14,7 +20,7 @@ struct TrackMesh {
   static constexpr float kWallHeight = 1.2f;
   static constexpr float kWallThickness = 0.8f;
 
-  static orvik::MeshData BuildRoad(const RoadPath& path);
+  static orvik::MeshData BuildRoad(const RoadPath& path, const RoadSurface& surface);
   // A large ground plate under the whole track.
   static orvik::MeshData BuildGround(const RoadPath& path, orvik::Color color);
 };
