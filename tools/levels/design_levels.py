@@ -120,7 +120,7 @@ def main():
                         "BigMonsterPropPercent"], level_rows)
 
     # Endless sceneries: the first lap gets half again the time of a brisk lap, each lap after
-    # that a little less, never below a lap at full speed with a little to spare.
+    # that a little less, down to a floor that a first-level kart makes only at full speed.
     endless = [1, 4, 5, 7]
     path_rows = []
     for row, track in enumerate(endless + endless[:1], start=1):
@@ -128,7 +128,7 @@ def main():
         note = ("Never drawn: the draw stops before the last row" if row > len(endless)
                 else f"{SCENERY[track]}")
         path_rows.append([row, note, SCENERY[track], roads[track], track, math.ceil(lap * 1.5),
-                          round(lap * 0.08, 1), math.ceil(lap * 1.05)])
+                          round(lap * 0.08, 1), math.ceil(lengths[track] / 44.0)])
     write("WuJingScenepathData", ["Id", "Note", "SceneName", "PathModelName", "PathId",
                                   "InitTime", "ReduceTime", "MinTime"], path_rows)
     write("WuJingConfigData", ["Id", "IDList", "RewardDis", "RewardJewelCount", "InitTime",

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "race/RoadPath.h"
+
+// A top view of one track as an RGB picture: grass, the road band with its walls, the lanes a
+// car may use (offsets -18 and 18) as white edge lines, the centre line, the control points,
+// the start line and arrows in the direction of travel. Brighter road is higher ground.
+struct TrackPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+
+  static TrackPicture Draw(const RoadPath& path, int size);
+  bool WritePng(const std::string& fileName) const;
+};
