@@ -13,12 +13,16 @@ class RandomStream {
   std::uint32_t NextU32();
   // An integer in [min, max); when max <= min the answer is min.
   int Range(int min, int max);
-  // A float in [min, max].
+  // A float in [min, max], both ends included (between them, also when max < min). An end
+  // that is not a finite number gives min, or 0 when min itself is not one.
   float Range(float min, float max);
   // A float in [0, 1).
   float Value();
 
  private:
+  // An unbiased integer in [0, bound), for bound <= 2^32.
+  std::uint32_t Below(std::uint64_t bound);
+
   std::uint64_t state[4];
 };
 

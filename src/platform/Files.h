@@ -24,13 +24,26 @@ class Files {
   // Writes the whole text to a temporary file beside the target, flushes it to disk and
   // renames it over the target: a crash leaves either the old file or the new one, never half.
   static bool WriteAtomic(std::string_view name, std::string_view text);
+  // True when the name no longer exists afterwards (also when there was nothing to remove).
   static bool Remove(std::string_view name);
   static bool Rename(std::string_view from, std::string_view to);
+  // The copy is written atomically like any other file.
   static bool Copy(std::string_view from, std::string_view to);
+
+  // A file that does not load is kept for the player as "<name>.unreadable-<local time>"
+  // (a free name: an earlier one is never replaced) before anything new is written in its
+  // place. MoveAside renames it, CopyAside leaves it where it is. Both give the new name.
+  static std::optional<std::string> MoveAside(std::string_view name);
+  static std::optional<std::string> CopyAside(std::string_view name);
 
   // The same atomic write for any path (used by the preferences store and the tools).
   static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
   static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+  // Joins a relative name under a folder, or refuses it with a log line naming `what`: the
+  // rule of PathOf, for every folder that names from outside are joined under.
+  static std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& folder,
+                                                        std::string_view name, std::string_view what);
 };
 
 }  // namespace orvik

@@ -11,7 +11,11 @@ namespace orvik {
 // The game's JSON: numbers written without a decimal point are 32-bit integers, numbers with
 // one are single-precision floats, and floats are written back with their decimal point, so
 // a document read and written again keeps the types the profile depends on. Object members
-// keep the order they were written in.
+// keep the order they were written in. Floats are written in the shortest form that reads
+// back to the same float; from a million up or below 0.0001 that is the exponent form
+// ("1.6777216e+07"), which reads as a float too. An integer past the 32-bit range reads as a
+// float, and a positive one is held unsigned, so read integers through GetInt. Non-finite
+// floats have no JSON form and are written as null.
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                   std::int32_t, std::uint32_t, float>;
 
@@ -25,6 +29,8 @@ std::optional<Json> Parse(std::string_view text, std::string_view what);
 std::string Dump(const Json& value);
 
 // Typed reads that never throw: a missing member or one of another type gives the fallback.
+// GetFloat takes an integer as well (a table may write 5 for 5.0); GetInt takes no float and
+// no integer past the int32 range.
 std::int32_t GetInt(const Json& object, std::string_view key, std::int32_t fallback = 0);
 float GetFloat(const Json& object, std::string_view key, float fallback = 0.0f);
 bool GetBool(const Json& object, std::string_view key, bool fallback = false);

@@ -1,0 +1,147 @@
+#include "platform/Device.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+namespace orvik {
+namespace {
+
+// splitmix64: spreads any seed, 0 included, over the whole state of the generator.
+std::uint64_t SplitMix(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// The two streams get seeds of their own, so that neither is the other shifted by a step.
+std::uint64_t DeriveSeed(std::uint64_t seed, std::uint64_t stream) {
+  std::uint64_t x = seed ^ (stream * 0xD1B54A32D192ED03ull);
+  return SplitMix(x);
+}
+
+constexpr std::uint64_t kRulesStream = 1;
+constexpr std::uint64_t kPresentationStream = 2;
+
+struct Streams {
+  RandomStream rules{DeriveSeed(0, kRulesStream)};
+  RandomStream presentation{DeriveSeed(0, kPresentationStream)};
+};
+
+Streams& TheStreams() {
+  static Streams streams;
+  return streams;
+}
+
+std::int64_t fixedNow = 0;
+
+constexpr std::string_view kInstallationIdKey = "InstallationId";
+
+bool IsUsableId(const std::string& id) {
+  return id.size() >= 8 && std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+std::uint64_t FreshEntropy() {
+  try {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+  } catch (const std::exception&) {
+    // A system without an entropy source still needs an id: the clock differs per install.
+    std::uint64_t x = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return SplitMix(x);
+  }
+}
+
+}  // namespace
+
+RandomStream::RandomStream(std::uint64_t seed) { Seed(seed); }
+
+void RandomStream::Seed(std::uint64_t seed) {
+  for (std::uint64_t& word : state) word = SplitMix(seed);
+}
+
+// xoshiro256**: the upper half of each 64-bit result is the strongest.
+std::uint32_t RandomStream::NextU32() {
+  const std::uint64_t result = Rotl(state[1] * 5, 7) * 9;
+  const std::uint64_t t = state[1] << 17;
+  state[2] ^= state[0];
+  state[3] ^= state[1];
+  state[1] ^= state[2];
+  state[0] ^= state[3];
+  state[2] ^= t;
+  state[3] = Rotl(state[3], 45);
+  return static_cast<std::uint32_t>(result >> 32);
+}
+
+std::uint32_t RandomStream::Below(std::uint64_t bound) {
+  // Lemire's multiply-and-reject: no modulo bias, and usually a single draw.
+  std::uint64_t product = static_cast<std::uint64_t>(NextU32()) * bound;
+  if (static_cast<std::uint32_t>(product) < bound) {
+    const auto threshold = static_cast<std::uint32_t>((0x100000000ull - bound) % bound);
+    while (static_cast<std::uint32_t>(product) < threshold) product = static_cast<std::uint64_t>(NextU32()) * bound;
+  }
+  return static_cast<std::uint32_t>(product >> 32);
+}
+
+int RandomStream::Range(int min, int max) {
+  if (max <= min) return min;
+  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  return static_cast<int>(static_cast<std::int64_t>(min) + Below(span));
+}
+
+float RandomStream::Range(float min, float max) {
+  if (!std::isfinite(min) || !std::isfinite(max)) return std::isfinite(min) ? min : 0.0f;
+  // A fraction of 2^24 steps with both ends included. Its product with a float span needs at
+  // most 49 bits, so it is exact in double and the sum rounds once whether or not a compiler
+  // fuses it into a multiply-add: every CPU gives the same number.
+  const double fraction = Below((1u << 24) + 1) / 16777216.0;
+  const float span = max - min;
+  const double offset = std::isfinite(span) ? fraction * span : fraction * (double(max) - double(min));
+  const double value = std::clamp(min + offset, double(std::min(min, max)), double(std::max(min, max)));
+  return static_cast<float>(value);
+}
+
+float RandomStream::Value() { return static_cast<float>(NextU32() >> 8) / 16777216.0f; }
+
+LocalTime Device::Now() {
+  const std::time_t seconds = fixedNow != 0 ? static_cast<std::time_t>(fixedNow) : std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                   local.tm_min,         local.tm_sec,     local.tm_wday, static_cast<std::int64_t>(seconds)};
+}
+
+void Device::SetFixedNow(std::int64_t unixSeconds) { fixedNow = unixSeconds; }
+
+RandomStream& Device::Rules() { return TheStreams().rules; }
+
+RandomStream& Device::Presentation() { return TheStreams().presentation; }
+
+void Device::SeedAll(std::uint64_t seed) {
+  Rules().Seed(DeriveSeed(seed, kRulesStream));
+  Presentation().Seed(DeriveSeed(seed, kPresentationStream));
+}
+
+std::string Device::InstallationId() {
+  std::string id = Prefs::GetString(kInstallationIdKey);
+  if (IsUsableId(id)) return id;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(FreshEntropy()));
+  id = text;
+  Prefs::SetString(kInstallationIdKey, id);
+  // Saved at once: data keyed to this id must never outlive the id itself.
+  Prefs::Save();
+  Log::Info("Device: made a new installation id");
+  return id;
+}
+
+}  // namespace orvik
