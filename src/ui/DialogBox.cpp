@@ -8,6 +8,7 @@
 #include "platform/UIFactory.h"
 #include "platform/UISprite.h"
 #include "platform/World.h"
+#include "race/GameData.h"
 
 using namespace orvik;
 
@@ -49,7 +50,8 @@ void DialogBox::ShowDialog(std::string_view text, float time) {
 Routine DialogBox::TimeHide() {
   while (TimeHideTime > 0.0f) {
     co_await NextFrame{};
-    TimeHideTime -= GetWorld().time.deltaTime;
+    const GameData* race = GameData::Instance();
+    if (!race || !race->IsPause()) TimeHideTime -= GetWorld().time.deltaTime;
   }
   Hide();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "data/GlobalConst.h"
 #include "data/PlayerData.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/UIButton.h"
 #include "platform/UIScrollArea.h"
 #include "platform/World.h"
+#include "race/GameData.h"
 #include "ui/QualitySetting.h"
 #include "ui/UISceneModuleTable.h"
 
@@ -170,6 +172,11 @@ void PublicSceneObject::ChangeScene() {
   curSelectBtnList.clear();
   btnPlaceGrid.clear();
   focusPoint.RemoveFocusItem();
+}
+
+bool PublicSceneObject::IsPlayingGame() {
+  const GameData* race = GameData::Instance();
+  return GlobalConst::SceneName == SceneType::GameScene && race && !race->IsPause() && !race->IsWin;
 }
 
 bool PublicSceneObject::IsFirstBtn(const UIButton& button) {

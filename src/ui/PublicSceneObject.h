@@ -79,6 +79,8 @@ class PublicSceneObject : public orvik::Component,
   void SelectNextBtn(int xInc, int yInc);
   void SelectNextBtnInList();
   static bool IsFirstBtn(const orvik::UIButton& button);
+  // A race is running: the race scene, not paused and not yet won.
+  static bool IsPlayingGame();
   void KeyBoardHandle(KeyOrder key);
   // Runs the pending delayed focus now; false when none is pending.
   bool ShowPendingFocus();
