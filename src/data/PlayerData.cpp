@@ -148,10 +148,14 @@ void PlayerData::WriteLevelValue(std::string_view key, int level, int value, boo
     return;
   }
   std::vector<int> list = ReadList<int>(key);
-  if (level <= static_cast<int>(list.size()))
+  if (level <= static_cast<int>(list.size())) {
     list[level - 1] = add ? Saturate(std::int64_t{list[level - 1]} + value) : value;
-  else
+  } else {
+    // Levels missing before this one count as 0, so the value lands on its own level even
+    // when the list has fallen behind.
+    list.resize(level - 1, 0);
     list.push_back(value);
+  }
   WriteList(key, {}, list);
 }
 

@@ -21,8 +21,8 @@
 // default document the first time it is read.
 //
 // Lists are stored as text joined by "|"; the per-level lists ("LevelStarState", "LevelCount",
-// "EachLevelFailCount") keep level L at element L - 1, and a setter for a level past the end
-// appends (levels are played in order).
+// "EachLevelFailCount") keep level L at element L - 1. A setter for a level past the end
+// appends, first filling any levels in between with 0.
 class PlayerData : public IJsonData, public orvik::SingletonBase<PlayerData> {
  public:
   using ItemType = PlayerDataItemType;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/PlayerData.h"
 #include "support/TestSupport.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
@@ -36,6 +37,18 @@ class DataFixture : public ::testing::Test {
 
   TempFolder dataFolder;
   TempFolder resourceFolder;
+};
+
+// The profile made afresh for each test; Restart starts it again as the next run would.
+class ProfileFixture : public DataFixture {
+ protected:
+  ProfileFixture() { PlayerData::ResetInstance(); }
+  ~ProfileFixture() override { PlayerData::ResetInstance(); }
+
+  PlayerData& Restart() {
+    PlayerData::ResetInstance();
+    return PlayerData::Instance();
+  }
 };
 
 }  // namespace orvik::test
