@@ -1,5 +1,6 @@
 #include "race/RoadPath.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -27,6 +28,7 @@ bool RoadPath::Build(const std::vector<glm::vec3>& controlPoints, std::string_vi
 void RoadPath::CalPahtLen() {
   pointLenInPath.clear();
   sideList.clear();
+  stretchStart.clear();
   pathLen = 0.0f;
   const std::size_t count = smoothPointList.size();
   if (count < 2) return;
@@ -56,22 +58,46 @@ void RoadPath::CalPahtLen() {
     if (*it != glm::vec3(0.0f)) last = *it;
     else *it = last;
   }
+  if (pathLen > 0.0f) IndexStretches();
+}
+
+void RoadPath::IndexStretches() {
+  const std::size_t segments = pointLenInPath.size() - 1;
+  const std::size_t stretches = std::max<std::size_t>(1, segments / kSegmentsPerStretch);
+  stretchesPerUnit = static_cast<float>(stretches) / pathLen;
+  stretchStart.resize(stretches + 1);
+  std::size_t segment = 0;
+  for (std::size_t s = 0; s <= stretches; ++s) {
+    const float at = static_cast<float>(s) / stretchesPerUnit;
+    while (segment + 1 < segments && pointLenInPath[segment + 1] <= at) ++segment;
+    stretchStart[s] = static_cast<std::uint32_t>(segment);
+  }
 }
 
 glm::vec3 RoadPath::GetPointByLen(float len, float offset) const {
   if (!(pathLen > 0.0f)) return smoothPointList.empty() ? glm::vec3(0.0f) : smoothPointList[0];
-  if (len > pathLen) len = std::fmod(len, pathLen);
+  // A remainder, not a loop of subtractions: any length wraps in the same few steps.
+  if (len > pathLen) len -= pathLen * std::floor(len / pathLen);
 
-  std::size_t lo = 0;
-  std::size_t hi = pointLenInPath.size() - 1;
-  while (hi - lo >= 2) {
-    const std::size_t mid = (lo + hi) / 2;
-    if (len >= pointLenInPath[mid]) lo = mid;
-    else hi = mid;
+  // The last segment start at or before len (segment 0 for lengths below 0 and NaN): the
+  // stretch index narrows it down, one segment of slack on each side absorbs rounding, and a
+  // branch-free binary search finishes it.
+  const float* lengths = pointLenInPath.data();
+  const std::size_t stretches = stretchStart.size() - 1;
+  const float scaled = len > 0.0f ? len * stretchesPerUnit : 0.0f;
+  const std::size_t stretch = std::min(static_cast<std::size_t>(scaled), stretches - 1);
+  std::size_t lo = stretchStart[stretch] > 0 ? stretchStart[stretch] - 1 : 0;
+  const std::size_t last = std::min<std::size_t>(stretchStart[stretch + 1] + 1,
+                                                 pointLenInPath.size() - 2);
+  std::size_t size = last - lo + 1;
+  while (size > 1) {
+    const std::size_t half = size / 2;
+    lo = lengths[lo + half] <= len ? lo + half : lo;
+    size -= half;
   }
   const std::size_t j = lo + 1;
-  const float span = pointLenInPath[j] - pointLenInPath[lo];
-  float t = span > 0.0f ? (len - pointLenInPath[lo]) / span : 0.0f;
+  const float span = lengths[j] - lengths[lo];
+  float t = span > 0.0f ? (len - lengths[lo]) / span : 0.0f;
   // Written so that NaN lands on 0 as well.
   if (!(t > 0.0f)) t = 0.0f;
   else if (t > 1.0f) t = 1.0f;

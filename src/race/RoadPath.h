@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +47,14 @@ class RoadPath {
   static glm::vec3 Interp(const std::vector<glm::vec3>& controls, float t);
 
  private:
+  static constexpr std::size_t kSegmentsPerStretch = 8;
+  void IndexStretches();
+
   // Unit left-of-travel direction of each segment (horizontal), taken once so that a query
   // does no square root; a segment with no horizontal extent borrows its neighbour's.
   std::vector<glm::vec3> sideList;
+  // A coarse index over the lengths: the path cut into equal stretches, each knowing the
+  // segment it starts in, so a query's binary search runs over a handful of segments.
+  std::vector<std::uint32_t> stretchStart;
+  float stretchesPerUnit = 0.0f;
 };

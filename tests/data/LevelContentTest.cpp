@@ -16,14 +16,22 @@
 #include "data/tables/WuJingScenepathData.h"
 #include "race/GameLevelModel.h"
 #include "race/RoadPath.h"
+#include "race/TrackModelRegistry.h"
+#include "race/view/TrackModels.h"
 #include "ui/SoundName.h"
 
 namespace {
 
 class LevelContentTest : public orvik::test::DataFixture {
  protected:
-  LevelContentTest() { Reset(); }
-  ~LevelContentTest() override { Reset(); }
+  LevelContentTest() {
+    Reset();
+    RegisterTrackModels();
+  }
+  ~LevelContentTest() override {
+    Reset();
+    TrackModelRegistry::Clear();
+  }
   static void Reset() {
     GameLevelData::ResetInstance();
     LevelData::ResetInstance();
@@ -61,7 +69,8 @@ TEST_F(LevelContentTest, FortyLevelsOfEveryModeOnExistingTracksWithFairFields) {
     const int road = std::stoi(levels.GetRoadPointID(level));
     tracks.insert(road);
     EXPECT_EQ(levels.GetRoadModelName(level), roads.GetType(road)) << "the road model is the track's";
-    EXPECT_FALSE(levels.GetSceneType(level).empty());
+    EXPECT_TRUE(TrackModelRegistry::Has("Road/" + levels.GetRoadModelName(level)));
+    EXPECT_TRUE(TrackModelRegistry::Has("Environment/" + levels.GetSceneType(level)));
 
     std::set<int> types;
     for (int id : levels.GetOpponentList(level)) {
@@ -112,6 +121,8 @@ TEST_F(LevelContentTest, EndlessSceneriesDrawnAreRealTracksWithShrinkingBudgets)
     const float lap = LapLength(paths.GetPathID(row));
     EXPECT_GT(lap, 0.0f);
     EXPECT_EQ(paths.GetPathModelName(row), RoadData::Instance().GetType(paths.GetPathID(row)));
+    EXPECT_TRUE(TrackModelRegistry::Has("Road/" + paths.GetPathModelName(row)));
+    EXPECT_TRUE(TrackModelRegistry::Has("Environment/" + paths.GetSceneName(row)));
     EXPECT_GT(paths.GetReduceTime(row), 0.0f);
     EXPECT_LT(paths.GetMinTime(row), paths.GetInitTime(row));
     // The tightest budget is still a lap at a first-level kart's top speed.

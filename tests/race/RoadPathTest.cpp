@@ -1,5 +1,6 @@
 #include "race/RoadPath.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -73,6 +74,27 @@ TEST_F(SquarePath, PositiveOffsetsGoLeftOfTravel) {
     // Left of travel: in this left-handed frame ahead x left points down.
     ASSERT_LT(glm::cross(ahead, side).y, 0.0f) << "at " << at;
   }
+}
+
+TEST(RoadPathSearch, FindsTheSameSegmentAsAPlainSearchEverywhere) {
+  // An uneven loop, so samples are unevenly spaced along the length.
+  RoadPath path;
+  ASSERT_TRUE(path.Build({{0, 0, 0}, {300, 0, 20}, {320, 5, 200}, {150, 0, 260}, {140, 0, 230},
+                          {-40, 0, 180}},
+                         "uneven loop"));
+  const std::vector<float>& lengths = path.pointLenInPath;
+  auto reference = [&](float len) {
+    if (len > path.pathLen) len = std::fmod(len, path.pathLen);
+    // The last segment start at or before len, among the segments.
+    auto after = std::upper_bound(lengths.begin(), lengths.end() - 1, len);
+    const std::size_t lo = after == lengths.begin() ? 0 : (after - lengths.begin()) - 1;
+    const float t = std::clamp((len - lengths[lo]) / (lengths[lo + 1] - lengths[lo]), 0.0f, 1.0f);
+    return path.smoothPointList[lo] + (path.smoothPointList[lo + 1] - path.smoothPointList[lo]) * t;
+  };
+  std::vector<float> probes = {-1.0f, 0.0f, path.pathLen};
+  for (float len = 0; len < 2 * path.pathLen; len += 0.173f) probes.push_back(len);
+  for (float len : lengths) probes.push_back(len);
+  for (float len : probes) ExpectNear(path.GetPointByLen(len, 0), reference(len), 2e-3f);
 }
 
 TEST(RoadPathInvalid, TooFewDistinctPointsGiveNoPathAndQueriesStillAnswer) {
