@@ -40,6 +40,7 @@ bool GameLoop::Frame() {
   const float scaled = real * time.timeScale;
   time.unscaledDeltaTime = real;
   time.deltaTime = scaled;
+  time.smoothDeltaTime = time.frameCount == 0 ? scaled : time.smoothDeltaTime + (scaled - time.smoothDeltaTime) * 0.2f;
 
   RunHooks(LoopPhase::Input);
 

@@ -15,6 +15,9 @@ struct Time {
 
   float deltaTime = 0.0f;          // scaled seconds of this frame
   float unscaledDeltaTime = 0.0f;  // real seconds of this frame (after the clamp)
+  // A frame's scaled seconds averaged over recent frames, for visual smoothing that should
+  // not jitter with one slow frame. Never read by rules.
+  float smoothDeltaTime = 0.0f;
   double time = 0.0;               // scaled seconds since start
   double unscaledTime = 0.0;       // real seconds since start
   double fixedTime = 0.0;          // scaled seconds of completed fixed steps
