@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/SceneRenderer.h"
+#include "ui/DemoScene.h"
+#include "ui/PublicSceneObject.h"
 #include "platform/headless/CountingRenderer.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -22,9 +24,13 @@ using namespace orvik;
 App::App(LaunchOptions launch) : options(std::move(launch)) {}
 
 App::~App() {
-  // Nodes go first: their OnDestroy hooks may still reach the loop, the sound and the renderer.
+  // Nodes go first: their OnDestroy hooks may still reach the loop, the interface, the sound
+  // and the renderer.
   loop.reset();
   world.reset();
+  UI::SetCurrent(nullptr);
+  ui.reset();
+  Input::SetCurrent(nullptr);
   Audio::Set(nullptr);
   audio.reset();
   SetCurrentRenderer(nullptr);
@@ -93,11 +99,12 @@ bool App::OpenBackend() {
 void App::DrawFrame() {
   drawList.Clear();
   BuildSceneDrawList(*world, drawList);
+  ui->Draw(drawList);
   renderer->Draw(drawList);
 }
 
 void App::RegisterScenes() {
-  world->RegisterScene("UIScene", [](World&) {});
+  world->RegisterScene("UIScene", [this](World& w) { BuildDemoScene(w, [this] { loop->Quit(); }); });
 }
 
 void App::SaveAll() { Prefs::Save(); }
@@ -110,12 +117,21 @@ int App::Run() {
   world = std::make_unique<World>();
   World::SetCurrent(world.get());
   loop = std::make_unique<GameLoop>(*world, *backend);
+  Input::SetCurrent(&input);
+  ui = std::make_unique<UI>(*world, *renderer, input);
+  UI::SetCurrent(ui.get());
+  loop->AddHook(LoopPhase::Input, [this] {
+    InputEventQueue* events = backend->Events();
+    input.Update(events ? *events : scriptedInput, world->time.unscaledDeltaTime);
+    ui->Update();
+  });
   loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });
   loop->AddHook(LoopPhase::FrameEnd, [this] {
     Audio::Get().Update(world->time.unscaledDeltaTime);
     Prefs::SaveIfDirty();
   });
   backend->onApplicationPause = [this](bool paused) {
+    if (auto* service = PublicSceneObject::Existing()) service->OnApplicationPause(paused);
     if (paused) SaveAll();
   };
 

@@ -5,7 +5,9 @@
 #include "platform/Audio.h"
 #include "platform/Backend.h"
 #include "platform/GameLoop.h"
+#include "platform/Input.h"
 #include "platform/Render.h"
+#include "platform/UI.h"
 #include "platform/World.h"
 
 // The running game: the data folder, the backend with its renderer and sound, the world with
@@ -33,5 +35,9 @@ class App {
   std::unique_ptr<orvik::AudioDevice> audio;
   std::unique_ptr<orvik::World> world;
   std::unique_ptr<orvik::GameLoop> loop;
+  orvik::Input input;
+  std::unique_ptr<orvik::UI> ui;
+  // Where scripted input goes when the backend has no devices of its own.
+  orvik::InputEventQueue scriptedInput;
   orvik::DrawList drawList;
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/GraphicsInfo.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -66,6 +68,7 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
   glVersion = GlText(GL_VERSION);
   Log::Info("graphics: ", es ? "OpenGL ES " : "OpenGL core ", major, ".", minor, " context, ", glVersion,
             " on ", GlText(GL_RENDERER));
+  GraphicsInfo::ReportGraphics(glVersion, es && major >= 3);
 
   RefreshScreen();
   renderer = GlesRenderer::Create(es ? "#version 300 es\n" : "#version 330 core\n", drawableSize);
