@@ -1,9 +1,8 @@
 #include "outcome/OutcomePanel.h"
 
 #include "platform/Node.h"
-#include "platform/UIBoxCollider.h"
 #include "platform/UIButton.h"
-#include "platform/UISprite.h"
+#include "platform/UIFactory.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "ui/UIBoxTween.h"
@@ -13,52 +12,30 @@ using namespace orvik;
 namespace {
 
 constexpr glm::vec2 kButtonSize{220.0f, 64.0f};
-
-Node& CreateChild(Node& parent, std::string_view name) {
-  return parent.GetWorld().CreateNode(name, &parent);
-}
+constexpr float kTextWidth = 560.0f;
+const Color kPanelColor{0.12f, 0.16f, 0.28f, 0.92f};
+const Color kButtonColor{0.98f, 0.74f, 0.16f, 1.0f};
 
 }  // namespace
 
 Node& OutcomePanel::CreateRoot(World& world, UISceneModuleType type, glm::vec2 size) {
   Node& root = world.CreateNode(EnumName(type));
   root.AddComponent<UIBoxTween>().TweenEnabled = false;
-  if (size.x > 0.0f && size.y > 0.0f) {
-    UISprite& panel = CreateChild(root, "Panel").AddComponent<UISprite>("panel");
-    panel.type = UISprite::Type::Sliced;
-    panel.size = size;
-    panel.color = Color(0.12f, 0.16f, 0.28f, 0.92f);
-    panel.depth = -1;
-  }
+  if (size.x > 0.0f && size.y > 0.0f) UIFactory::Panel(root, "Panel", glm::vec2(0.0f), size, kPanelColor);
   return root;
 }
 
 UIText& OutcomePanel::AddText(Node& parent, std::string_view name, glm::vec2 position,
                               float fontSize) {
-  Node& node = CreateChild(parent, name);
-  node.localPosition = glm::vec3(position, 0.0f);
-  UIText& text = node.AddComponent<UIText>();
-  text.size = glm::vec2(560.0f, fontSize * 1.6f);
-  text.fontSize = fontSize;
+  UIText& text = UIFactory::Label(parent, name, position, glm::vec2(kTextWidth, fontSize * 1.6f),
+                                  {}, fontSize);
   text.shadow = true;
   return text;
 }
 
 UIButton& OutcomePanel::AddButton(Node& parent, std::string_view name, std::string_view label,
                                   glm::vec2 position, std::function<void()> onClick) {
-  Node& node = CreateChild(parent, name);
-  node.localPosition = glm::vec3(position, 0.0f);
-  UISprite& face = node.AddComponent<UISprite>("button");
-  face.type = UISprite::Type::Sliced;
-  face.size = kButtonSize;
-  face.color = Color(0.98f, 0.74f, 0.16f, 1.0f);
-  node.AddComponent<UIBoxCollider>();
-  UIButton& button = node.AddComponent<UIButton>();
+  UIButton& button = UIFactory::Button(parent, name, position, kButtonSize, label, kButtonColor);
   button.onClick.push_back(std::move(onClick));
-  UIText& caption = CreateChild(node, "Label").AddComponent<UIText>(label);
-  caption.size = kButtonSize;
-  caption.fontSize = 28.0f;
-  caption.color = Color(0.15f, 0.1f, 0.05f, 1.0f);
-  caption.depth = 1;
   return button;
 }

@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "props/DropCoinItem.h"
 #include "props/ShowLabel.h"
+#include "ui/UIModuleManager.h"
 
 using namespace orvik;
 
@@ -40,8 +41,11 @@ void DropItemManage::Awake() {
 }
 
 void DropItemManage::Start() {
-  if (!GetWorld().IsAlive(uiCanva))
-    if (Node* canvas = GetWorld().Find("UICanvas")) uiCanva = canvas->Handle();
+  if (GetWorld().IsAlive(uiCanva)) return;
+  if (const UIModuleManager* manager = CurrentUIManager())
+    uiCanva = manager->UICanvas;
+  else
+    Log::Warning("DropItemManage: no interface canvas; coins and banners show at the root");
 }
 
 void DropItemManage::OnDestroy() { UnregisterInstance(this); }

@@ -26,7 +26,7 @@ class DropItemManage : public orvik::Component, public orvik::SceneInstance<Drop
   using PropRates = std::array<float, kLastBoxProp - kFirstBoxProp + 1>;
 
   orvik::Pool* dropItemPool = nullptr;
-  // The display node the coins and banners are put under ("UICanvas").
+  // The display node the coins and banners are put under: the race interface's "UICanvas".
   orvik::NodeHandle uiCanva;
   // The camera the 3D scene is seen through; the scene sets it. Without one, coins start at
   // the display's centre.

@@ -9,7 +9,11 @@
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
+#include "race/AnimatorManager.h"
+#include "race/CarManager.h"
+#include "race/CarMove.h"
 #include "race/GameData.h"
+#include "race/RoadPathManager.h"
 #include "race/SceneSwitch.h"
 #include "services/RaceAnalytics.h"
 #include "ui/AudioManger.h"
@@ -37,10 +41,13 @@ void SetEventLayerNothing() {
 
 void GameController::Awake() {
   RegisterInstance(this);
-  if (GameData* data = GameData::Instance())
-    data->Init();
-  else
-    Log::Error("GameController: the race scene has no GameData");
+  GameData* data = GameData::Instance();
+  if (!data) {
+    // A scene-building fault; a record of its own keeps every later call safe.
+    Log::Error("GameController: the race scene has no GameData; one is made here");
+    data = &GetNode().AddComponent<GameData>();
+  }
+  data->Init();
   GlobalConst::IsReady = true;
 }
 
@@ -52,6 +59,12 @@ int GameController::ReportedLevel() {
 }
 
 void GameController::StartFromLoading() {
+  const GameData* data = GameData::Instance();
+  if (!data || !data->CanRaceStart()) {
+    Log::Error("GameController: the race does not start: ",
+               data ? data->StartFailure() : std::string("the scene has no GameData"));
+    return;
+  }
   const int level = ReportedLevel();
   RaceAnalytics& analytics = RaceAnalytics::Current();
   analytics.LogLevel(RaceAnalytics::LogLevelType::start_level, level);
@@ -101,6 +114,7 @@ Routine GameController::IEShowReborn() {
 void GameController::Reborn() {
   GetWorld().GetTweens().PlayAll();
   GameData::Instance()->SetIsPause(false);
+  if (CarManager* cars = CarManager::Instance()) cars->Reborn();
 }
 
 void GameController::FinishGame(bool isWin) {
@@ -108,10 +122,22 @@ void GameController::FinishGame(bool isWin) {
   RaceAnalytics::Current().LogLevel(
       isWin ? RaceAnalytics::LogLevelType::win_level : RaceAnalytics::LogLevelType::lose_level, level);
   PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(false);
+  CarManager* cars = CarManager::Instance();
+  // The final place is written before IsWin freezes it.
+  if (cars) cars->SetFinalRank();
   GameData::Instance()->IsWin = isWin;
 
+  AnimatorManager* driver = cars && cars->playerCarMove ? cars->playerCarMove->animManager : nullptr;
+  if (driver) {
+    if (isWin)
+      driver->Win();
+    else
+      driver->Fail();
+  }
+
+  using HintType = HintInGameControllor::HintType;
   if (HintInGameControllor* hint = HintInGameControllor::Instance())
-    hint->InitData(isWin ? HintInGameControllor::HintType::Win : HintInGameControllor::HintType::Fail, [this] { AfterWinEffect(); });
+    hint->InitData(isWin ? HintType::Win : HintType::Fail, [this] { AfterWinEffect(); });
   ShowModule(UISceneModuleType::HintInGame);
 }
 
@@ -134,6 +160,7 @@ Routine GameController::IEHide3DObject() {
 }
 
 void GameController::Hide3DObject() {
+  if (RoadPathManager* road = RoadPathManager::Instance()) road->DestoryResource();
   for (const char* name : {"Car", "Manager"})
     if (Node* node = GetWorld().Find(name)) node->SetActive(false);
 }
