@@ -47,9 +47,9 @@ def main():
             step = level - 1
             run = speed + speed_step * step
             acc = accel + accel_step * step
+            currency, cost = costs[step]
             # Opponents drive a little below a player's kart of the same level; the race's
             # pacing does the rest.
-            currency, cost = costs[step]
             cells = [kind * 100 + level, name, desc, f"{name}Kart", f"{name}Mecha", name,
                      f"{name}Show", f"Skill{name}", f"Change{name}", currency, cost,
                      f"icon_{name.lower()}", f"role_{name.lower()}", f"{run:g}", f"{acc:.2f}",
