@@ -10,8 +10,8 @@
 // race is over, it flips the global pause flag, opens the right race screen, reports the level
 // to analytics and finally tears the 3D scene down or reloads it.
 //
-// The race scene adds it after GameData and GameUIManager: waking, it runs GameData.Init and
-// GameUIManager.Init, so every later builder sees the race's values.
+// The race scene adds it right after GameData: waking, it runs GameData.Init, so every
+// builder after it sees the race's values.
 class GameController : public orvik::Component, public orvik::SceneInstance<GameController> {
  public:
   // From the time-out to the revive prompt, and from the results to the 3D tear-down.
@@ -44,8 +44,8 @@ class GameController : public orvik::Component, public orvik::SceneInstance<Game
   // The results' restart: reloads the race scene.
   void RestartGame();
 
-  // The opening camera move (the chase camera's ShowStartAnim); it opens the countdown
-  // module when it ends. Without one the countdown opens at once.
+  // The opening camera move; the chase camera hands in its ShowStartAnim, which opens the
+  // countdown module when the flight ends. Without one the countdown opens at once.
   std::function<void()> startAnimation;
 
  private:
