@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/SceneRenderer.h"
+#include "ui/AudioManger.h"
 #include "ui/DemoScene.h"
 #include "ui/PublicSceneObject.h"
 #include "platform/headless/CountingRenderer.h"
@@ -127,6 +128,7 @@ int App::Run() {
   });
   loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });
   loop->AddHook(LoopPhase::FrameEnd, [this] {
+    AudioManger::Instance().Update(world->time.unscaledDeltaTime);
     Audio::Get().Update(world->time.unscaledDeltaTime);
     Prefs::SaveIfDirty();
   });
