@@ -47,7 +47,7 @@ std::optional<Json> ProfileStore::Read(const std::string& name, const std::strin
   }
   std::optional<std::string> text = DesCode::DecryptDES(*line, password);
   if (!text) {
-    MoveAside(name, "does not decode with this installation's password");
+    MoveAside(name, "does not decode (damaged, or written by another installation)");
     return std::nullopt;
   }
   if (IsBlankOrNull(*text)) {
