@@ -1,0 +1,86 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+#include "platform/NodeHandle.h"
+#include "platform/Routine.h"
+
+class CarMove;
+
+namespace orvik {
+class Pool;
+}
+
+enum class CarParticleType {
+  SpeedUp = 0,
+  Shield = 1,
+  Magnet = 2,
+  Lighting = 3,
+  Vertigo = 4,
+  Mushroom = 5,
+  ShapeSpeedUp = 6,
+  RandomProp = 7,
+  Attack = 8,
+  AttackDunvo = 9,
+  AttackExplode = 10,
+};
+
+// The effects of one car: tyre traces and sparks at its wheels while it drifts, the state
+// effects props show on it (one of each kind at a time), and the burst of a contact. Effects
+// are pooled nodes of "CarParticlePool"; showing one is activating it where it belongs.
+class CarParticleControl : public orvik::Component {
+ public:
+  static constexpr int kTypeCount = 11;
+  static constexpr const char* kPoolName = "CarParticlePool";
+  static constexpr const char* kTraceEffect = "FX_taihen01";
+  static constexpr const char* kSparkEffect = "FX_huohua02";
+  // How long a contact burst stays before it goes back to the pool.
+  static constexpr float kSceneEffectTime = 1.0f;
+
+  orvik::Pool* carParticlePool = nullptr;
+  orvik::NodeHandle particleTran;
+  // The effect shown for each kind; a null handle when none is.
+  std::array<orvik::NodeHandle, kTypeCount> particleTable{};
+  CarMove* carMove = nullptr;
+  int carId = 0;
+  std::vector<orvik::NodeHandle> traceList;
+  std::vector<orvik::NodeHandle> sparkList;
+  bool isShowRunEffect = false;
+  // Wheel-effect offsets by character type − 1.
+  std::array<glm::vec3, 5> effectOfsetVec{};
+
+  void Start() override;
+  void Init();
+
+  void ShowTrace();
+  void HideTrace();
+  void ShowSpark();
+  void HideSpark();
+  // Turns the shown effects of a list to face along a direction.
+  void AimTraces(const glm::vec3& direction);
+  void AimSparks(const glm::vec3& direction);
+
+  void PlayParticle(CarParticleType particleType, bool autoStop, float waitTime);
+  void StopParticle(CarParticleType particleType);
+  bool IsPlaying(CarParticleType particleType) const;
+  // A one-off effect by name at a world position, attached to the car for a short while.
+  void PlaySceneEffect(std::string_view effectName, const glm::vec3& worldPosition);
+
+  // The effect resource of a kind for a character type (three kinds are drawn per character).
+  static std::string EffectName(CarParticleType particleType, int modelType);
+
+ private:
+  void LoadWheelEffects();
+  void SpawnWheelEffects(std::string_view effectName, const std::vector<glm::vec3>& positions,
+                         std::vector<orvik::NodeHandle>& into);
+  void SetListActive(const std::vector<orvik::NodeHandle>& list, bool active);
+  void AimList(const std::vector<orvik::NodeHandle>& list, const glm::vec3& direction);
+  int ModelType() const;
+  orvik::Routine IELoadWheelEffects();
+  orvik::Routine IEAutoStop(CarParticleType particleType, float waitTime);
+};
