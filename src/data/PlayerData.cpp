@@ -493,7 +493,7 @@ void PlayerData::ClearPlayerDataChangeEvent() {
   for (PlayerDataChangeHandler<int>* event :
        {&CoinChangeEvent, &JewelChangeEvent, &StrengthChangeEvent, &FlyBombChangeEvent,
         &ShieldChangeEvent, &SpeedUpChangeEvent, &MagnetChangeEvent, &EggChangeEvent,
-        &UpdateModelChangeEvent})
+        &UpdateModelChangeEvent, &MultipleCoinChangeEvent})
     event->Clear();
   DailyMissionStateChangeEvent.Clear();
 }

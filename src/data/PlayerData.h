@@ -181,6 +181,8 @@ class PlayerData : public IJsonData, public orvik::SingletonBase<PlayerData> {
   PlayerDataChangeHandler<int> EggChangeEvent;
   PlayerDataChangeHandler<int> UpdateModelChangeEvent;
   PlayerDataChangeHandler<std::vector<int>> DailyMissionStateChangeEvent;
+  // Subscribable, never raised.
+  PlayerDataChangeHandler<int> MultipleCoinChangeEvent;
 
   // Where currency gains and character changes are reported; the achievement checker sets it.
   std::function<void(AchievementType type, int num)> achievementChecker;
