@@ -10,6 +10,7 @@
 #include "race/CarMove.h"
 #include "race/CarParticleControl.h"
 #include "race/GameData.h"
+#include "race/RestartRoutine.h"
 #include "ui/AudioManger.h"
 
 using namespace orvik;
@@ -34,7 +35,7 @@ void PropControl::UsePropByType(PropType propType) {
 void PropControl::StartSpeedUp(float lastTime) {
   speedUpTime = lastTime;
   if (isSpeedUp || !carMove) return;
-  StartRoutine("IEStartSpeedUp", IEStartSpeedUp());
+  RestartRoutine(*this, "IEStartSpeedUp", IEStartSpeedUp());
   GameData* data = GameData::Instance();
   const float stun = data ? data->SpeedUpLightingVertigoTime : 0.0f;
   if (const CarManager* manager = CarManager::Instance())

@@ -18,6 +18,7 @@
 #include "race/GameData.h"
 #include "race/LookRotation.h"
 #include "race/RaceStepOrder.h"
+#include "race/RestartRoutine.h"
 #include "race/RoadPath.h"
 #include "race/RoadPathManager.h"
 #include "ui/AudioManger.h"
@@ -346,7 +347,7 @@ void CarMove::ExplodeCar() {
                                  Rigidbody::ForceMode::VelocityChange);
     rigidBody->AddForce(self.Forward() * 70.0f, Rigidbody::ForceMode::VelocityChange);
   }
-  StartRoutine("IEExplodeEnd", IEExplodeEnd(self.WorldPosition().y));
+  RestartRoutine(*this, "IEExplodeEnd", IEExplodeEnd(self.WorldPosition().y));
 }
 
 Routine CarMove::IEExplodeEnd(float startHeight) {
@@ -379,7 +380,7 @@ void CarMove::CarExplode() {
   }
   isRunning = false;
   isCarExplode = true;
-  StartRoutine("IECarExplode", IECarExplode(glm::vec3(0.0f, isPlayer ? 5.0f : 8.0f, 0.0f)));
+  RestartRoutine(*this, "IECarExplode", IECarExplode(glm::vec3(0.0f, isPlayer ? 5.0f : 8.0f, 0.0f)));
   HideWheelEffects();
   if (isPlayer) {
     cameraCue.shakeTime = 0.5f;
@@ -406,7 +407,7 @@ void CarMove::CarSlip() {
   speed = 0.0f;
   isRunning = false;
   isSliping = true;
-  StartRoutine("IECarSlip", IECarSlip());
+  RestartRoutine(*this, "IECarSlip", IECarSlip());
   HideWheelEffects();
 }
 
@@ -436,7 +437,7 @@ void CarMove::CarVertigo(float skillTime) {
   isRunning = false;
   isLighting = true;
   if (carParticleCon) carParticleCon->PlayParticle(CarParticleType::Vertigo, true, 1.5f);
-  StartRoutine("IECarVertigo", IECarVertigo());
+  RestartRoutine(*this, "IECarVertigo", IECarVertigo());
 }
 
 Routine CarMove::IECarVertigo() {

@@ -13,6 +13,7 @@
 #include "race/CarMove.h"
 #include "race/LookRotation.h"
 #include "race/PlayerWheelsRotation.h"
+#include "race/RestartRoutine.h"
 
 using namespace orvik;
 
@@ -60,7 +61,7 @@ void CarParticleControl::Start() {
   effectOfsetVec = {glm::vec3(0.0f, -0.56f, -0.28f), glm::vec3(0.0f, -0.45f, -0.2f),
                     glm::vec3(0.0f, -0.8f, -0.4f), glm::vec3(0.0f, -0.7f, -0.35f),
                     glm::vec3(0.0f)};
-  StartRoutine("IELoadWheelEffects", IELoadWheelEffects());
+  RestartRoutine(*this, "IELoadWheelEffects", IELoadWheelEffects());
 }
 
 Routine CarParticleControl::IELoadWheelEffects() {
@@ -154,7 +155,7 @@ void CarParticleControl::PlayParticle(CarParticleType particleType, bool autoSto
   effect->SetActive(true);
   particleTran = effect->Handle();
   particleTable[index] = effect->Handle();
-  if (autoStop) StartRoutine(kStopRoutines[index], IEAutoStop(particleType, waitTime));
+  if (autoStop) RestartRoutine(*this, kStopRoutines[index], IEAutoStop(particleType, waitTime));
 }
 
 Routine CarParticleControl::IEAutoStop(CarParticleType particleType, float waitTime) {

@@ -9,6 +9,7 @@
 #include "race/CarMove.h"
 #include "race/CarParticleControl.h"
 #include "race/RaceStepOrder.h"
+#include "race/RestartRoutine.h"
 
 using namespace orvik;
 
@@ -25,7 +26,7 @@ void OpponenetCarControl::Init() {
   carParticleCon = GetComponent<CarParticleControl>();
   if (propCon) propCon->Init();
   if (carParticleCon) carParticleCon->Init();
-  StartRoutine("IERandomChangeOffset", IERandomChangeOffset());
+  RestartRoutine(*this, "IERandomChangeOffset", IERandomChangeOffset());
   if (carMove) carMove->StartRun();
 }
 

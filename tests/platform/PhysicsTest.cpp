@@ -1,0 +1,162 @@
+#include "platform/Physics.h"
+
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "platform/Node.h"
+#include "platform/Rigidbody.h"
+#include "platform/World.h"
+
+using namespace orvik;
+
+namespace {
+
+// Writes every contact it is told about as "self<other".
+struct Recorder : Component {
+  std::vector<std::string>* trace = nullptr;
+  Node* deactivateOnContact = nullptr;
+  void OnTriggerEnter(Node& other) override {
+    trace->push_back(GetNode().Name() + "<" + other.Name());
+    if (deactivateOnContact) deactivateOnContact->SetActive(false);
+  }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  Node& Box(const std::string& name, glm::vec3 at, glm::vec3 size, int layer = 0) {
+    Node& node = world.CreateNode(name);
+    node.localPosition = at;
+    node.layer = layer;
+    node.AddComponent<BoxCollider>().size = size;
+    node.AddComponent<Recorder>().trace = &trace;
+    return node;
+  }
+  Node& Ball(const std::string& name, glm::vec3 at, float radius) {
+    Node& node = world.CreateNode(name);
+    node.localPosition = at;
+    node.AddComponent<SphereCollider>().radius = radius;
+    node.AddComponent<Recorder>().trace = &trace;
+    return node;
+  }
+
+  World world;
+  std::vector<std::string> trace;
+};
+
+TEST_F(PhysicsTest, VolumesOverlapByTheirWorldPlacement) {
+  struct Case {
+    const char* what;
+    glm::vec3 at;
+    float yawDegrees;
+    bool touches;
+  };
+  // A unit box at the origin against a second one, placed and turned.
+  const Case cases[] = {
+      {"apart on x", {1.2f, 0, 0}, 0, false},
+      {"faces meet", {1.0f, 0, 0}, 0, true},
+      {"turned corner reaches", {1.1f, 0, 0}, 45, true},  // half diagonal 0.707
+      {"turned corner short", {1.3f, 0, 0}, 45, false},
+      {"a turned face keeps a corner out", {1.0f, 0, 1.0f}, 45, false},
+  };
+  Node& a = Box("a", {0, 0, 0}, {1, 1, 1});
+  for (const Case& test : cases) {
+    Node& b = Box("b", test.at, {1, 1, 1});
+    b.localRotation = glm::angleAxis(glm::radians(test.yawDegrees), glm::vec3(0, 1, 0));
+    EXPECT_EQ(a.GetComponent<Collider>()->WorldShape().Overlaps(b.GetComponent<Collider>()->WorldShape()),
+              test.touches)
+        << test.what;
+    world.Destroy(b);
+  }
+  Node& ball = Ball("ball", {0.5f + 0.3f, 0.5f + 0.3f, 0}, 0.45f);  // 0.42 from the box's edge
+  EXPECT_TRUE(ball.GetComponent<Collider>()->WorldShape().Overlaps(a.GetComponent<Collider>()->WorldShape()));
+  ball.localScale = glm::vec3(0.5f);
+  EXPECT_FALSE(ball.GetComponent<Collider>()->WorldShape().Overlaps(a.GetComponent<Collider>()->WorldShape()))
+      << "a sphere's radius scales with its node";
+}
+
+TEST_F(PhysicsTest, ARayFindsTheNearestVolumeOnItsLayersAndNotTheOneItStartsIn) {
+  Box("start", {0, 0, 0}, {2, 2, 2}, PhysicsLayers::ItemCar);
+  Box("near", {0, 0, 6}, {2, 2, 2}, PhysicsLayers::Default);
+  Box("far", {0, 0, 9}, {2, 2, 2}, PhysicsLayers::ItemCar);
+  Node& off = Box("off", {0, 0, 3}, {2, 2, 2}, PhysicsLayers::ItemCar);
+  off.SetActive(false);
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(world, {0, 0, 0}, {0, 0, 2}, 20, PhysicsLayers::kAll, &hit));
+  EXPECT_EQ(hit.collider->GetNode().Name(), "near");
+  EXPECT_FLOAT_EQ(hit.distance, 5.0f);
+  ASSERT_TRUE(Physics::Raycast(world, {0, 0, 0}, {0, 0, 1}, 20,
+                               PhysicsLayers::Mask(PhysicsLayers::ItemCar), &hit));
+  EXPECT_EQ(hit.collider->GetNode().Name(), "far");
+  EXPECT_FALSE(Physics::Raycast(world, {0, 0, 0}, {0, 0, 1}, 7.9f,
+                                PhysicsLayers::Mask(PhysicsLayers::ItemCar)))
+      << "too short to reach the far box";
+  EXPECT_FALSE(Physics::Raycast(world, {0, 0, 0}, {1, 0, 0}, 20, PhysicsLayers::kAll))
+      << "the box the ray starts in is not hit";
+
+  std::vector<Collider*> found;
+  EXPECT_EQ(Physics::OverlapSphere(world, {0, 0, 7.5f}, 1.0f, found, PhysicsLayers::kAll), 2);
+  EXPECT_EQ(found[0]->GetNode().Name(), "near") << "in enabling order";
+}
+
+TEST_F(PhysicsTest, ContactsAreReportedOnceWhenTheyBeginToBothSidesInEnablingOrder) {
+  Node& physics = world.CreateNode("Physics");
+  PhysicsWorld& pass = physics.AddComponent<PhysicsWorld>();
+  Node& c = Box("c", {0, 0, 0}, {1, 1, 1});
+  Node& a = Box("a", {0.5f, 0, 0}, {1, 1, 1});
+  Box("b", {-0.6f, 0, 0}, {1, 1, 1});
+  Box("far", {10, 0, 0}, {1, 1, 1});
+  Node& solid = Box("solid", {10.5f, 0, 0}, {1, 1, 1});
+  solid.GetComponent<Collider>()->isTrigger = false;
+  world.Find("far")->GetComponent<Collider>()->isTrigger = false;
+
+  world.RunFixedStep();
+  EXPECT_EQ(trace, (std::vector<std::string>{"c<a", "a<c", "c<b", "b<c"}))
+      << "two solid volumes report nothing";
+  EXPECT_EQ(pass.ContactCount(), 2u);
+  trace.clear();
+  world.RunFixedStep();
+  EXPECT_TRUE(trace.empty()) << "a contact that goes on is not reported again";
+
+  a.localPosition.x = 5.0f;
+  world.RunFixedStep();
+  a.localPosition.x = 0.5f;
+  world.RunFixedStep();
+  EXPECT_EQ(trace, (std::vector<std::string>{"c<a", "a<c"})) << "touching again is a new contact";
+
+  trace.clear();
+  c.SetActive(false);
+  world.RunFixedStep();
+  c.SetActive(true);
+  world.RunFixedStep();
+  EXPECT_EQ(trace.front(), "a<c") << "a volume enabled again counts after the others";
+}
+
+TEST_F(PhysicsTest, ANodeSwitchedOffByAContactHearsNoMoreOfThatPass) {
+  world.CreateNode("Physics").AddComponent<PhysicsWorld>();
+  Node& first = Box("first", {0, 0, 0}, {1, 1, 1});
+  Node& second = Box("second", {0.5f, 0, 0}, {1, 1, 1});
+  Box("third", {0, 0.5f, 0}, {1, 1, 1});
+  first.GetComponent<Recorder>()->deactivateOnContact = &second;
+  world.RunFixedStep();
+  EXPECT_EQ(trace, (std::vector<std::string>{"first<second", "first<third", "third<first"}));
+}
+
+TEST_F(PhysicsTest, ABallisticBodyFallsAndIsPushedAwayFromABlast) {
+  Node& node = world.CreateNode("body");
+  Rigidbody& body = node.AddComponent<Rigidbody>();
+  body.AddForce({0, 10, 0}, Rigidbody::ForceMode::VelocityChange);
+  EXPECT_EQ(body.velocity, glm::vec3(0.0f)) << "a kinematic body takes no push";
+  body.isKinematic = false;
+  body.useGravity = true;
+  body.AddExplosionForce(30, {0, 0, -1}, 2, 0, Rigidbody::ForceMode::VelocityChange);
+  EXPECT_NEAR(body.velocity.z, 15.0f, 1e-4f) << "half the force at half the radius";
+  world.RunFixedStep();
+  EXPECT_NEAR(node.localPosition.z, 15.0f * 0.02f, 1e-4f);
+  EXPECT_LT(body.velocity.y, 0.0f);
+}
+
+}  // namespace
