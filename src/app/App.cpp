@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "data/PlayerData.h"
 #include "platform/SceneRenderer.h"
 #include "ui/AudioManger.h"
 #include "ui/DemoScene.h"
@@ -61,6 +62,8 @@ bool App::OpenDataFolder() {
   }
   Files::SetDataFolder(folder);
   Prefs::Load();
+  // The profile loads (or starts from its default document) before anything reads it.
+  PlayerData::Instance();
   return true;
 }
 
@@ -108,7 +111,10 @@ void App::RegisterScenes() {
   world->RegisterScene("UIScene", [this](World& w) { BuildDemoScene(w, [this] { loop->Quit(); }); });
 }
 
-void App::SaveAll() { Prefs::Save(); }
+void App::SaveAll() {
+  if (!PlayerData::Instance().SaveData()) Log::Error("The profile could not be saved");
+  Prefs::Save();
+}
 
 int App::Run() {
   if (!OpenDataFolder()) return 1;

@@ -91,8 +91,10 @@ void Prefs::Load() {
 
 bool Prefs::Save() {
   Json document = Json::object();
-  for (const auto& [key, value] : TheStore().entries)
-    std::visit([&document, &key](const auto& held) { document[key] = held; }, value);
+  for (const auto& entry : TheStore().entries) {
+    const std::string& key = entry.first;
+    std::visit([&document, &key](const auto& held) { document[key] = held; }, entry.second);
+  }
   if (!Files::WriteAtomic(kFileName, JsonText::Dump(document))) return false;
   TheStore().dirty = false;
   return true;
