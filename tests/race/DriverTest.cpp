@@ -5,6 +5,8 @@
 
 #include "platform/Audio.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "data/tables/ItemGroupData.h"
+#include "race/CreateOpponetCarManager.h"
 #include "race/OpponenetCarControl.h"
 #include "race/PlayerCarControl.h"
 #include "race/RaceTestScene.h"
@@ -94,6 +96,28 @@ TEST_F(OpponentDriverTest, TheFirstRandomLaneChangeComesNineToTwelveSecondsAfter
     EXPECT_LE(steps, 12 * 50 + 2) << "seed " << seed;
     driver.GetNode().SetActive(false);
   }
+}
+
+TEST(SceneCars, AnItemGroupPlacesDrivingCarsTheRefereeDoesNotCount) {
+  racetest::Scene scene;
+  ASSERT_TRUE(scene.Start(GameLevelModel::Rank));
+  ItemGroupData::Instance().LoadText(
+      "Id,Note,Content\n7,Cars,SceneCar^3*0*120^0*0*0*1|SceneCar^-6*0*180^0*0*0*1|Nothing^0*0*1^0*0*0*1\n",
+      "ItemGroupData");
+  scene.world.GetPools().Get("ItemPool").RegisterTemplate("SceneCar", [](World& world) -> Node& {
+    return RaceCarBuilder::BuildOpponentCar(world, nullptr, "SceneCar");
+  });
+  CreateOpponetCarManager& spawner =
+      scene.world.CreateNode("Spawner").AddComponent<CreateOpponetCarManager>();
+  EXPECT_EQ(spawner.CreateByID(7), 2) << "a name the pool does not know places nothing";
+  std::vector<CarMove*> placed;
+  spawner.GetNode().GetComponentsInChildren(placed);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_FLOAT_EQ(placed[0]->moveLen, 120.0f);
+  EXPECT_FLOAT_EQ(placed[1]->xOffset, -6.0f);
+  scene.Step(10);
+  EXPECT_GT(placed[0]->moveLen, 120.0f) << "they drive";
+  EXPECT_EQ(scene.manager->carMoveList.size(), 5u) << "and are not in the race";
 }
 
 TEST(PlayerDriver, TheLastLapSoundPlaysAsTheSecondToLastLapBegins) {
