@@ -7,7 +7,11 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "app/RaceLauncher.h"
+#include "app/RaceScene.h"
+#include "data/GlobalConst.h"
 #include "data/PlayerData.h"
+#include "data/tables/LevelData.h"
 #include "platform/SceneRenderer.h"
 #include "ui/AudioManger.h"
 #include "ui/DemoScene.h"
@@ -109,6 +113,38 @@ void App::DrawFrame() {
 
 void App::RegisterScenes() {
   world->RegisterScene("UIScene", [this](World& w) { BuildDemoScene(w, [this] { loop->Quit(); }); });
+  RaceSceneOptions race;
+  race.autoplay = options.autoplay;
+  race.onFinished = [this](const std::string& summary) {
+    raceSummary = summary;
+    if (options.autoplay) {
+      std::printf("%s\n", summary.c_str());
+      std::fflush(stdout);
+      loop->Quit();
+    }
+  };
+  race.onRefused = [this](const std::string& reason) {
+    std::fprintf(stderr, "orvik-kart: the race cannot start: %s\n", reason.c_str());
+    raceRefused = true;
+    loop->Quit();
+  };
+  world->RegisterScene("GameScene", [race](World& w) { BuildRaceScene(w, race); });
+}
+
+bool App::ChooseRace() {
+  PlayerData& player = PlayerData::Instance();
+  if (options.endless) {
+    player.SetGameMode("WuJin");
+  } else if (options.level) {
+    const int levels = LevelData::Instance().GetDataRow();
+    if (*options.level > levels) {
+      std::fprintf(stderr, "orvik-kart: there is no level %d; the levels are 1 to %d\n", *options.level, levels);
+      return false;
+    }
+    player.SetGameMode("Level");
+    player.SetSelectedLevel(*options.level);
+  }
+  return true;
 }
 
 void App::SaveAll() {
@@ -144,10 +180,15 @@ int App::Run() {
   };
 
   RegisterScenes();
-  world->LoadSceneNow("UIScene");
+  if (!ChooseRace()) return 2;
+  // Until the menus exist the game goes straight into the race the profile has selected.
+  GlobalConst::SceneName = options.demo ? SceneType::UIScene : SceneType::GameScene;
+  world->LoadSceneNow(options.demo ? "UIScene" : "GameScene");
   const long long frames = loop->Run(options.frames);
   Log::Info("orvik-kart: stopped after ", frames, " frames");
   SaveAll();
+  if (raceRefused) return 1;
+  if (options.autoplay && raceSummary.empty()) std::printf("%s\n", RaceLauncher::Summary(false).c_str());
   if (options.screenshot && !renderer->Screenshot(*options.screenshot)) {
     std::fprintf(stderr, "orvik-kart: could not write the screenshot %s\n", options.screenshot->string().c_str());
     return 1;

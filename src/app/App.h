@@ -24,6 +24,9 @@ class App {
   bool OpenDataFolder();
   bool OpenBackend();
   void RegisterScenes();
+  // Writes the race asked for on the command line into the profile. False for a level that
+  // does not exist.
+  bool ChooseRace();
   void DrawFrame();
   // Writes everything that must survive the game stopping here.
   void SaveAll();
@@ -40,4 +43,6 @@ class App {
   // Where scripted input goes when the backend has no devices of its own.
   orvik::InputEventQueue scriptedInput;
   orvik::DrawList drawList;
+  std::string raceSummary;
+  bool raceRefused = false;
 };

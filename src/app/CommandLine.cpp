@@ -25,7 +25,11 @@ std::string UsageText() {
          "  --fullscreen      fill the screen\n"
          "  --windowed        play in a window (the default)\n"
          "  --size WxH        window size, e.g. 1280x768\n"
-         "  --screenshot PATH write the last frame to PATH as a PNG before quitting\n";
+         "  --screenshot PATH write the last frame to PATH as a PNG before quitting\n"
+         "  --level N         race level N (1 to 40)\n"
+         "  --endless         race the endless mode\n"
+         "  --autoplay        let a bot steer; print the race's summary as JSON and quit\n"
+         "  --demo            open the interface preview instead of a race\n";
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -59,6 +63,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--frames") {
       if (auto text = value(); text && (!ParseNumber(*text, options.frames) || options.frames <= 0))
         parsed.error = "--frames takes a positive whole number, not '" + std::string(*text) + "'";
+    } else if (arg == "--level") {
+      int level = 0;
+      if (auto text = value(); text && (!ParseNumber(*text, level) || level < 1))
+        parsed.error = "--level takes a level number from 1, not '" + std::string(*text) + "'";
+      options.level = level;
+    } else if (arg == "--endless") {
+      options.endless = true;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
+    } else if (arg == "--demo") {
+      options.demo = true;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
     } else if (arg == "--windowed") {
@@ -82,5 +97,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       parsed.error = "unknown option '" + std::string(arg) + "'";
     }
   }
+  if (parsed.error.empty() && options.level && options.endless)
+    parsed.error = "--level and --endless choose different races: give one of them";
   return parsed;
 }

@@ -16,6 +16,10 @@ struct LaunchOptions {
   int width = 1280;  // window size when windowed
   int height = 768;
   std::optional<std::filesystem::path> screenshot;  // the last frame, written as PNG at exit
+  std::optional<int> level;  // race this level of the sequence
+  bool endless = false;      // race the endless mode
+  bool autoplay = false;     // a bot steers; the race's summary is printed at its end
+  bool demo = false;         // open the interface preview instead of a race
 };
 
 struct ParsedCommandLine {

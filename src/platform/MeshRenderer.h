@@ -32,6 +32,12 @@ class CameraComponent : public Component {
   RadialBlur radialBlur;
 
   Camera ToCamera() const;
+  // The camera as it stood at the end of the last frame, for code that keeps a pointer to it.
+  const Camera& View() const { return view; }
+  void LateUpdate() override { view = ToCamera(); }
+
+ private:
+  Camera view;
 };
 
 }  // namespace orvik

@@ -1,0 +1,83 @@
+#include "app/RaceLauncher.h"
+
+#include <cstdio>
+
+#include "data/EnumNames.h"
+#include "data/PlayerData.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "race/CarManager.h"
+#include "race/CarMove.h"
+#include "race/GameController.h"
+#include "race/GameData.h"
+#include "race/RoadPathManager.h"
+#include "ui/AudioManger.h"
+#include "ui/GameUIManager.h"
+
+using namespace orvik;
+
+namespace {
+std::string Fixed(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+// Why the race cannot start, or empty when it can.
+std::string StartProblem() {
+  const GameData* data = GameData::Instance();
+  const RoadPathManager* track = RoadPathManager::Instance();
+  const CarManager* cars = CarManager::Instance();
+  if (!data) return "the scene has no race record";
+  if (!data->CanRaceStart()) return data->StartFailure();
+  if (!track) return "the scene has no track";
+  if (!track->StartError().empty()) return track->StartError();
+  if (!cars) return "the scene has no race manager";
+  if (!cars->CanRaceStart()) return cars->StartFailure();
+  return {};
+}
+}  // namespace
+
+std::string RaceLauncher::Summary(bool finished) {
+  const CarManager* cars = CarManager::Instance();
+  const GameData* data = GameData::Instance();
+  PlayerData& player = PlayerData::Instance();
+  const CarMove* me = cars ? cars->playerCarMove : nullptr;
+  const int rank = cars && cars->finalRank > 0 ? cars->finalRank : (data ? data->rank() : 0);
+  std::string line = "{\"level\":" + std::to_string(player.IsWuJinGameMode() ? 0 : player.GetSelectedLevel());
+  line += ",\"mode\":\"" + std::string(cars ? EnumName(cars->gameLevelModel) : "") + "\"";
+  line += ",\"rank\":" + std::to_string(rank);
+  line += ",\"cars\":" + std::to_string(cars ? cars->carMoveList.size() : 0);
+  line += ",\"laps\":" + std::to_string(me ? me->circleCount : 0);
+  line += ",\"raceTime\":" + Fixed(me ? me->runningTime : 0.0f);
+  line += ",\"coins\":" + std::to_string(data ? data->curCoin() : 0);
+  line += std::string(",\"finished\":") + (finished ? "true" : "false");
+  line += std::string(",\"win\":") + (data && data->IsWin ? "true" : "false") + "}";
+  return line;
+}
+
+void RaceLauncher::Update() {
+  GameUIManager* ui = GameUIManager::Instance();
+  if (!started) {
+    if (ui && ui->IsCreating()) return;
+    started = true;
+    if (const std::string problem = StartProblem(); !problem.empty()) {
+      Log::Error("The race cannot start: ", problem);
+      reported = true;
+      if (onRefused) onRefused(problem);
+      return;
+    }
+    if (ui) ui->ShowModule(UISceneModuleType::GamePlayerUI);
+    AudioManger::Instance().PlayMusic(MusicName::GameBackground);
+    if (GameController* controller = GameController::Instance()) controller->StartFromLoading();
+    return;
+  }
+  if (reported) return;
+  const GameData* data = GameData::Instance();
+  if (data && !data->IsPause()) raceTime += GetWorld().time.deltaTime;
+  const bool atResults = ui && ui->curBoxType == UISceneModuleType::GameEndingScore;
+  if (atResults || raceTime > kRaceTimeLimit) {
+    reported = true;
+    if (onFinished) onFinished(Summary(atResults));
+  }
+}

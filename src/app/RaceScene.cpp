@@ -1,0 +1,76 @@
+#include "app/RaceScene.h"
+
+#include "app/RaceLauncher.h"
+#include "outcome/OutcomeModules.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Physics.h"
+#include "platform/Pool.h"
+#include "platform/World.h"
+#include "props/DropItemManage.h"
+#include "props/GameSkillControl.h"
+#include "race/AutoplayDriver.h"
+#include "race/CarCameraFollow.h"
+#include "race/CarManager.h"
+#include "race/GameController.h"
+#include "race/GameData.h"
+#include "race/RaceCarBuilder.h"
+#include "race/RoadPathManager.h"
+#include "race/SteeringKeys.h"
+#include "race/TrackModelRegistry.h"
+#include "race/view/CarEffectTemplates.h"
+#include "race/view/CharacterTemplates.h"
+#include "race/view/TrackModels.h"
+#include "ui/GameUIManager.h"
+
+using namespace orvik;
+
+void RegisterRaceContent(World& world) {
+  RegisterCharacterTemplates(world);
+  RegisterCarEffectTemplates(world);
+  if (!TrackModelRegistry::Has("Road/Asphalt")) RegisterTrackModels();
+  Pool& modules = world.GetPools().Get(UIModuleManager::kPoolName);
+  OutcomeModules::RegisterTemplates(modules);
+  GameSkillControl::RegisterTemplate(modules);
+}
+
+void BuildRaceScene(World& world, const RaceSceneOptions& options) {
+  RegisterRaceContent(world);
+
+  // The session first: waking, the controller reads the race's values that every later
+  // builder relies on. The race screens sit on their own root, apart from the 3D scene that
+  // the end of a race hides.
+  Node& session = world.CreateNode("GameController");
+  session.AddComponent<GameData>();
+  world.CreateNode("GameUIManager").AddComponent<GameUIManager>();
+  session.AddComponent<GameController>();
+
+  Node& managers = world.CreateNode("Manager");
+  managers.AddComponent<PhysicsWorld>();
+  managers.AddComponent<RoadPathManager>();
+
+  Node& cars = world.CreateNode("Car");
+  Node& player = RaceCarBuilder::BuildPlayerCar(world, &cars, "PlayerCar");
+  CarManager& field = managers.AddComponent<CarManager>();
+  field.playerCarTrans = player.Handle();
+  for (int slot = 0; slot < CarManager::kSlotCount; ++slot)
+    field.opponentCarTrans.push_back(
+        RaceCarBuilder::BuildOpponentCar(world, &cars, "Opponent" + std::to_string(slot)).Handle());
+  field.SetUpRace();
+
+  Node& eye = world.CreateNode("MainCamera");
+  CameraComponent& camera = eye.AddComponent<CameraComponent>();
+  camera.fieldOfView = 60.0f;
+  camera.farClip = 1500.0f;
+  eye.AddComponent<CarCameraFollow>();
+  eye.AddComponent<CameraEffect>();
+  managers.AddComponent<DropItemManage>().mainCamera = &camera.View();
+
+  Node& director = world.CreateNode("RaceLauncher");
+  RaceLauncher& launcher = director.AddComponent<RaceLauncher>();
+  launcher.onFinished = options.onFinished;
+  launcher.onRefused = options.onRefused;
+  if (options.autoplay)
+    director.AddComponent<AutoplayDriver>();
+  else
+    director.AddComponent<SteeringKeys>();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace orvik {
+class World;
+}
+
+// How a race scene is run from the command line.
+struct RaceSceneOptions {
+  bool autoplay = false;
+  // Called once with the summary line when the race has reached its results.
+  std::function<void(const std::string& summary)> onFinished;
+  // Called instead when the race cannot start, with the reason.
+  std::function<void(const std::string& reason)> onRefused;
+};
+
+// Builds the race scene: the session, the race screens, the track, the field of cars, the
+// chase camera and the steering, as the level or endless race in the profile asks.
+void BuildRaceScene(orvik::World& world, const RaceSceneOptions& options);
+
+// Registers what every race spawns by name (karts, robots, effects, road and scenery models).
+void RegisterRaceContent(orvik::World& world);

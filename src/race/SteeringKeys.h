@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Component.h"
+
+// The keyboard and gamepad at the race's steering buttons: arrows, A/D, the d-pad and the
+// stick press and release LeftDown/LeftUp and RightDown/RightUp, exactly as fingers on the
+// on-screen buttons do, so the steering rules stay those of the buttons.
+class SteeringKeys : public orvik::Component {
+ public:
+  void Update() override;
+
+ private:
+  bool left = false;
+  bool right = false;
+};
