@@ -188,7 +188,9 @@ int App::Run() {
   Log::Info("orvik-kart: stopped after ", frames, " frames");
   SaveAll();
   if (raceRefused) return 1;
-  if (options.autoplay && raceSummary.empty()) std::printf("%s\n", RaceLauncher::Summary(false).c_str());
+  if (options.autoplay && raceSummary.empty())
+    if (const RaceLauncher* launcher = world->FindComponent<RaceLauncher>(true))
+      std::printf("%s\n", launcher->Summary(false).c_str());
   if (options.screenshot && !renderer->Screenshot(*options.screenshot)) {
     std::fprintf(stderr, "orvik-kart: could not write the screenshot %s\n", options.screenshot->string().c_str());
     return 1;

@@ -1,5 +1,6 @@
 #include "app/RaceLauncher.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/EnumNames.h"
@@ -38,7 +39,7 @@ std::string StartProblem() {
 }
 }  // namespace
 
-std::string RaceLauncher::Summary(bool finished) {
+std::string RaceLauncher::Summary(bool finished) const {
   const CarManager* cars = CarManager::Instance();
   const GameData* data = GameData::Instance();
   PlayerData& player = PlayerData::Instance();
@@ -48,8 +49,9 @@ std::string RaceLauncher::Summary(bool finished) {
   line += ",\"mode\":\"" + std::string(cars ? EnumName(cars->gameLevelModel) : "") + "\"";
   line += ",\"rank\":" + std::to_string(rank);
   line += ",\"cars\":" + std::to_string(cars ? cars->carMoveList.size() : 0);
-  line += ",\"laps\":" + std::to_string(me ? me->circleCount : 0);
-  line += ",\"raceTime\":" + Fixed(me ? me->runningTime : 0.0f);
+  // The car counts the lap it is on; the summary counts the laps behind it.
+  line += ",\"laps\":" + std::to_string(me ? std::max(0, me->circleCount - 1) : 0);
+  line += ",\"raceTime\":" + Fixed(raceTime);
   line += ",\"coins\":" + std::to_string(data ? data->curCoin() : 0);
   line += std::string(",\"finished\":") + (finished ? "true" : "false");
   line += std::string(",\"win\":") + (data && data->IsWin ? "true" : "false") + "}";
@@ -74,7 +76,8 @@ void RaceLauncher::Update() {
   }
   if (reported) return;
   const GameData* data = GameData::Instance();
-  if (data && !data->IsPause()) raceTime += GetWorld().time.deltaTime;
+  const CarManager* cars = CarManager::Instance();
+  if (data && !data->IsPause() && !(cars && cars->isFinish)) raceTime += GetWorld().time.deltaTime;
   const bool atResults = ui && ui->curBoxType == UISceneModuleType::GameEndingScore;
   if (atResults || raceTime > kRaceTimeLimit) {
     reported = true;

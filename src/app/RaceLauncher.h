@@ -16,8 +16,9 @@ class RaceLauncher : public orvik::Component {
 
   void Update() override;
 
-  // One line of JSON: level, mode, rank, cars, laps, raceTime, finished, win.
-  static std::string Summary(bool finished);
+  // One line of JSON: level, mode, rank, cars, laps, raceTime (the seconds the race ran, from
+  // go to the finish), coins, finished, win.
+  std::string Summary(bool finished) const;
 
  private:
   bool started = false;

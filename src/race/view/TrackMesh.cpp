@@ -106,8 +106,16 @@ MeshData TrackMesh::BuildGround(const RoadPath& path, Color color) {
   if (path.smoothPointList.empty()) low = high = glm::vec3(0.0f);
   const float margin = 400.0f;
   const float y = low.y - 0.05f;
+  // A grid rather than one quad: fog is worked out at the corners, and a plate whose corners
+  // all lie in the far fog would look fogged right under the karts.
+  constexpr int kCells = 32;
+  const glm::vec2 from(low.x - margin, low.z - margin), to(high.x + margin, high.z + margin);
+  const glm::vec2 cell = (to - from) / static_cast<float>(kCells);
   MeshBuilder builder;
-  builder.AddQuad({low.x - margin, y, low.z - margin}, {low.x - margin, y, high.z + margin},
-                  {high.x + margin, y, high.z + margin}, {high.x + margin, y, low.z - margin}, color);
+  for (int i = 0; i < kCells; ++i)
+    for (int j = 0; j < kCells; ++j) {
+      const float x0 = from.x + i * cell.x, x1 = x0 + cell.x, z0 = from.y + j * cell.y, z1 = z0 + cell.y;
+      builder.AddQuad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, color);
+    }
   return builder.mesh;
 }
