@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libgles-dev libegl-dev
   clang libclang-rt-14-dev
+  time
 )
 
 missing=()

@@ -1,30 +1,64 @@
 #pragma once
+#include <cstddef>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Render.h"
 
 namespace orvik {
 
+// What the scene draws registers itself while it is live, so a frame visits only those
+// components instead of searching every node.
+template <typename T>
+class LiveList {
+ public:
+  static const std::vector<T*>& Live() { return live; }
+
+ protected:
+  void Join(T* self) {
+    index = live.size();
+    live.push_back(self);
+  }
+  void Leave() {
+    live[index] = live.back();
+    live[index]->index = index;
+    live.pop_back();
+  }
+
+ private:
+  static inline std::vector<T*> live;
+  std::size_t index = 0;
+};
+
 // Draws one uploaded mesh at its node's world placement while the node is active.
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public LiveList<MeshRenderer> {
  public:
   MeshRenderer() = default;
   MeshRenderer(MeshId meshId, Material look) : mesh(meshId), material(look) {}
+  void OnEnable() override { Join(this); }
+  void OnDisable() override { Leave(); }
 
   MeshId mesh = kNoMesh;
   Material material;
 };
 
-// The sky, the sun and the fog of a scene; the first active one sets them for the frame.
-class SkyLight : public Component {
+// The sky, the sun and the fog of a scene; the first live one sets them for the frame.
+class SkyLight : public Component, public LiveList<SkyLight> {
  public:
+  void OnEnable() override { Join(this); }
+  void OnDisable() override { Leave(); }
+
   Color clearColor{0.55f, 0.75f, 0.95f, 1.0f};
   Sun sun;
   Fog fog;
 };
 
-// The scene's eye. The first active one found draws the frame.
-class CameraComponent : public Component {
+// The scene's eye. The first live one draws the frame.
+class CameraComponent : public Component, public LiveList<CameraComponent> {
  public:
+  void OnEnable() override { Join(this); }
+  void OnDisable() override { Leave(); }
+
   float fieldOfView = 60.0f;
   float nearClip = 0.3f;
   float farClip = 1000.0f;

@@ -11,9 +11,10 @@ Node::Node(World& owner, NodeHandle self, std::string nodeName, int scene)
     : world(&owner), handle(self), name(std::move(nodeName)), sceneId(scene) {}
 
 glm::mat4 Node::LocalMatrix() const {
-  glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition);
-  matrix *= glm::mat4_cast(localRotation);
-  return glm::scale(matrix, localScale);
+  // Translation * rotation * scale, written out: every drawn node asks for this each frame.
+  const glm::mat3 rotation = glm::mat3_cast(localRotation);
+  return glm::mat4(glm::vec4(rotation[0] * localScale.x, 0.0f), glm::vec4(rotation[1] * localScale.y, 0.0f),
+                   glm::vec4(rotation[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
 }
 
 glm::mat4 Node::WorldMatrix() const {

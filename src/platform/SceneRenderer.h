@@ -9,9 +9,9 @@ namespace orvik {
 Renderer* CurrentRenderer();
 void SetCurrentRenderer(Renderer* renderer);
 
-// Fills the 3D part of a frame from the world: the first active camera and every active
-// MeshRenderer, walking the node tree so that an inactive parent hides its whole subtree.
-// The interface toolkit adds its quads to the same list afterwards.
+// Fills the 3D part of a frame from the world: the first live camera and sky, and every live
+// MeshRenderer (an inactive parent has disabled its whole subtree). The interface toolkit adds
+// its quads to the same list afterwards.
 void BuildSceneDrawList(World& world, DrawList& list);
 
 }  // namespace orvik
