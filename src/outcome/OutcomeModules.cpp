@@ -2,6 +2,7 @@
 
 #include "outcome/GameEndingScoreControllor.h"
 #include "outcome/GamePauseControllor.h"
+#include "outcome/GamePlayerUIControllor.h"
 #include "outcome/GameRankControler.h"
 #include "outcome/GameRebornControllor.h"
 #include "outcome/GameResumeControllor.h"
@@ -14,4 +15,5 @@ void OutcomeModules::RegisterTemplates(orvik::Pool& uiModules) {
   GameRebornControllor::RegisterTemplate(uiModules);
   GamePauseControllor::RegisterTemplate(uiModules);
   GameResumeControllor::RegisterTemplate(uiModules);
+  GamePlayerUIControllor::RegisterTemplate(uiModules);
 }

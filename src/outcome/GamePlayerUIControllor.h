@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Singleton.h"
+#include "ui/UIBoxBase.h"
+
+namespace orvik {
+class Pool;
+class UIText;
+}  // namespace orvik
+
+// A plain in-race display until the full one exists: lap, place, race time and speed along
+// the top, and the two steering buttons in the lower corners, which press LeftDown/LeftUp and
+// RightDown/RightUp exactly as the keyboard does.
+class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<GamePlayerUIControllor> {
+ public:
+  static void RegisterTemplate(orvik::Pool& uiModules);
+
+  void Awake() override { RegisterInstance(this); }
+  void OnDestroy() override { UnregisterInstance(this); }
+  void Update() override;
+  // The race display has nothing to go back to: the back key is the pause screen's business.
+  void Back() override {}
+
+  orvik::UIText* lapText = nullptr;
+  orvik::UIText* rankText = nullptr;
+  orvik::UIText* timeText = nullptr;
+  orvik::UIText* speedText = nullptr;
+
+ private:
+  float raceTime = 0.0f;
+};
