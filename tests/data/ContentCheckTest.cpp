@@ -2,7 +2,9 @@
 // accessors read converts without a data error, and every id that one table names exists in the
 // table it names. Tables that a later part of the game brings are checked once they ship; add
 // the checks of a new table here with it.
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -40,7 +42,9 @@
 #include "data/tables/TurnplateData.h"
 #include "data/tables/WuJingConfigData.h"
 #include "data/tables/WuJingScenepathData.h"
+#include "props/DropItemManage.h"
 #include "props/PropType.h"
+#include "race/GameData.h"
 #include "race/GameLevelModel.h"
 
 using namespace orvik;
@@ -48,13 +52,33 @@ using namespace orvik::test;
 
 namespace {
 
-// Tables whose rows this part of the game authors; the others ship with their features.
+// Tables whose rows this part of the game authors, and the tables no race can start without;
+// the others ship with their features.
 const std::set<std::string> kRequired = {
     "Data/AboutUsData",      "Data/ActivityData",        "Data/ClearanceRedPaperData",
     "Data/CommonGiftAwardData", "Data/ComplainData",     "Data/ExchangeCodeData",
     "Data/GamePlayingActivityData", "Data/LuckyNumbersData", "Data/RandomPhoneNumData/PhoneNumData",
     "Data/RewardData",       "Data/ShopData",
+    "Data/PropConfigData",   "Data/BuySkillData",        "Data/PlayerSkillData",
+    "Data/LevelData",        "Data/GameLevelData",       "Data/RoadData",
+    "Data/WuJingConfigData", "Data/WuJingScenepathData",
 };
+
+// The stocked skills, by their item kind, and the prop each one fires.
+constexpr std::pair<PlayerDataItemType, PropType> kSkills[] = {
+    {PlayerDataItemType::FlyBomb, PropType::FlyBmob},
+    {PlayerDataItemType::ProtectShield, PropType::Shield},
+    {PlayerDataItemType::SpeedUp, PropType::SpeedUp},
+};
+
+// The durations a race takes from the prop table (the robot form's comes from the character):
+// a zero would end the state, or the stun, on the frame it starts.
+constexpr PropType kTimedProps[] = {PropType::SpeedUp, PropType::FlyBmob, PropType::Shield,
+                                    PropType::Mushroom, PropType::FireBall, PropType::Gloves,
+                                    PropType::CuttleFish, PropType::SpeedAdd};
+constexpr PropType kStunningProps[] = {PropType::SpeedUp, PropType::Missile, PropType::Mushroom,
+                                       PropType::Mine, PropType::Gloves, PropType::GreenTurtleShell,
+                                       PropType::Lighting};
 
 class ContentCheckTest : public ProfileFixture {
  protected:
@@ -174,10 +198,10 @@ TEST_F(ContentCheckTest, ShippedTablesReadCleanlyAndTheirIdsExist) {
     for (const std::string& entry : entries)
       rewardsOf("sign-in day " + std::to_string(id), {SignInEntry(entry).second});
   });
-  Check<BuySkillData>("Data/BuySkillData", [](BuySkillData& t, int id) {
+  BuySkillData* prices = Check<BuySkillData>("Data/BuySkillData", [](BuySkillData& t, int id) {
     EXPECT_TRUE(ConvertTool::Parse<int>(t.GetCost(id))) << "skill price " << id;
   });
-  Check<PlayerSkillData>("Data/PlayerSkillData", [](PlayerSkillData& t, int id) {
+  PlayerSkillData* skills = Check<PlayerSkillData>("Data/PlayerSkillData", [](PlayerSkillData& t, int id) {
     t.GetCostCount(id);
     EXPECT_FALSE(EnumName(t.GetCostType(id)).empty());
   });
@@ -216,8 +240,51 @@ TEST_F(ContentCheckTest, ShippedTablesReadCleanlyAndTheirIdsExist) {
     t.GetNPCPropRate(id);
   });
   if (props) {
-    for (const auto& [type, name] : EnumNames<PropType>::members)
-      EXPECT_TRUE(props->HasKey("SkillTime", std::to_string(static_cast<int>(type)))) << "no prop row for " << name;
+    for (const auto& [type, name] : EnumNames<PropType>::members) {
+      const int id = static_cast<int>(type);
+      if (!props->HasKey("SkillTime", std::to_string(id))) {
+        ADD_FAILURE() << "no prop row for " << name;
+        continue;
+      }
+      // An empty icon hides the prop button: the player could not use the prop.
+      EXPECT_FALSE(props->GetIconName(id).empty()) << name;
+    }
+    for (PropType type : kTimedProps)
+      EXPECT_GT(props->GetSkillTime(static_cast<int>(type)), 0.0f) << EnumName(type);
+    for (PropType type : kStunningProps)
+      EXPECT_GT(props->GetVertigoTime(static_cast<int>(type)), 0.0f) << EnumName(type);
+    // A box draws 1 to 100: each prop must come up on exactly its rate's share of the rolls,
+    // which fails for odds that fall short of 1 (the rest would all go to the first prop),
+    // odds beyond 1 and odds finer than a hundredth.
+    for (bool player : {true, false}) {
+      DropItemManage::PropRates rates{};
+      for (int id = DropItemManage::kFirstBoxProp; id <= DropItemManage::kLastBoxProp; ++id)
+        rates[id - DropItemManage::kFirstBoxProp] = player ? props->GetPropRate(id) : props->GetNPCPropRate(id);
+      std::map<int, int> rolls;
+      for (int roll = 1; roll <= 100; ++roll) ++rolls[DropItemManage::PickPropId(roll, rates)];
+      for (int id = DropItemManage::kFirstBoxProp; id <= DropItemManage::kLastBoxProp; ++id)
+        EXPECT_EQ(rolls[id], std::lround(100.0f * rates[id - DropItemManage::kFirstBoxProp]))
+            << (player ? "player" : "opponent") << " odds of prop " << id;
+    }
+  }
+
+  // A skill button with an empty stock charges jewels whatever it shows, so every price is a
+  // jewel price above 0, and the skill list shows the price and the icon of the button.
+  if (prices && skills && props) {
+    for (const auto& [item, prop] : kSkills) {
+      const int id = static_cast<int>(item);
+      const std::string where = "skill " + std::string(EnumName(item));
+      if (!prices->HasKey("Cost", std::to_string(id)) || !skills->HasKey("CostCount", std::to_string(id))) {
+        ADD_FAILURE() << where << " has no price or is not listed";
+        continue;
+      }
+      EXPECT_EQ(prices->GetBuyType(id), "Jewel") << where;
+      EXPECT_GT(ConvertTool::Parse<int>(prices->GetCost(id)).value_or(0), 0) << where;
+      EXPECT_EQ(std::to_string(skills->GetCostCount(id)), prices->GetCost(id)) << where;
+      EXPECT_EQ(skills->GetCostType(id), PlayerDataItemType::Jewel) << where;
+      EXPECT_EQ(ParseEnum<PlayerDataItemType>(skills->GetItemType(id)), item) << where;
+      EXPECT_EQ(skills->GetIconName(id), props->GetIconName(static_cast<int>(prop))) << where;
+    }
   }
 
   MissionData* missions = Check<MissionData>("Data/MissionData", [](MissionData& t, int id) {
@@ -318,6 +385,30 @@ TEST_F(ContentCheckTest, ShippedTablesReadCleanlyAndTheirIdsExist) {
     std::string path = (relative.parent_path() / relative.stem()).generic_string();
     EXPECT_TRUE(known.contains(path)) << path << " ships but no check reads it";
   }
+}
+
+// The race record fills itself from the shipped tables for every level and every character
+// without a data error: the race could not start otherwise.
+TEST_F(ContentCheckTest, EveryLevelAndCharacterStartsARace) {
+  IData models;
+  models.InitData("Data/ModelData");
+  const int levels = LevelData::Instance().GetDataRow();
+  ASSERT_GT(levels, 0);
+  PlayerData& player = PlayerData::Instance();
+  player.SetGameMode("Level");
+  auto start = [&](int level, int modelId) {
+    player.SetSelectedLevel(level);
+    player.SetSelectedModel(modelId);
+    LogCapture log;
+    GameData data;
+    data.Init();
+    const std::string where = "level " + std::to_string(level) + " with model " + std::to_string(modelId);
+    EXPECT_TRUE(data.CanRaceStart()) << where << ": " << data.StartFailure();
+    for (const auto& [severity, line] : log.Lines())
+      if (severity != LogLevel::Info) ADD_FAILURE() << where << ": " << line;
+  };
+  for (int level = 1; level <= levels; ++level) start(level, player.GetSelectedModel());
+  for (const std::string& id : models.GetIds()) start(1, std::stoi(id));
 }
 
 // Table files are authored with CR+LF line ends, as the loader's format has them.
