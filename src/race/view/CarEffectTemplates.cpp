@@ -92,25 +92,26 @@ void Bolt(MeshBuilder& b, Color color) {
 void RegisterCarEffectTemplates(World& world) {
   Pool& pool = world.GetPools().Get(CarParticleControl::kPoolName);
   const Color gold{1.0f, 0.85f, 0.2f, 0.9f}, orange{1.0f, 0.5f, 0.1f, 0.85f}, cyan{0.3f, 0.9f, 1.0f, 0.35f};
+  // The shapes run later, when the pool first spawns an effect, so they keep copies of the colours.
   const EffectLook looks[] = {
       {"FX_taihen01", Blend::Transparent, [](MeshBuilder& b) { b.AddBox({0, 0.05f, -1.2f}, {0.5f, 0.04f, 2.4f}, {0.05f, 0.05f, 0.05f, 0.5f}); }},
-      {"FX_huohua02", Blend::Additive, [&](MeshBuilder& b) { Stars(b, gold, 0.5f, 0.3f, 5); }, 720.0f},
-      {"explosion", Blend::Additive, [&](MeshBuilder& b) { b.AddBall({0, 1.5f, 0}, 2.2f, 5, 8, orange); }, 0.0f, 20.0f},
-      {"FX_baozha01_hg", Blend::Additive, [&](MeshBuilder& b) { b.AddBall({0, 1.5f, 0}, 3.0f, 5, 8, orange); }, 0.0f, 25.0f},
+      {"FX_huohua02", Blend::Additive, [=](MeshBuilder& b) { Stars(b, gold, 0.5f, 0.3f, 5); }, 720.0f},
+      {"explosion", Blend::Additive, [=](MeshBuilder& b) { b.AddBall({0, 1.5f, 0}, 2.2f, 5, 8, orange); }, 0.0f, 20.0f},
+      {"FX_baozha01_hg", Blend::Additive, [=](MeshBuilder& b) { b.AddBall({0, 1.5f, 0}, 3.0f, 5, 8, orange); }, 0.0f, 25.0f},
       {"FX_wudijiasu01_hg", Blend::Additive,
        [](MeshBuilder& b) {
          b.AddCone({0, 1.0f, -2.0f}, 1.6f, -4.5f, 10, {0.35f, 0.6f, 1.0f, 0.6f},
                    glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0)));
        },
        0.0f, 30.0f},
-      {"FX_hudun02", Blend::Transparent, [&](MeshBuilder& b) { b.AddBall({0, 1.2f, -1.0f}, 3.2f, 6, 10, cyan); }, 40.0f, 6.0f},
+      {"FX_hudun02", Blend::Transparent, [=](MeshBuilder& b) { b.AddBall({0, 1.2f, -1.0f}, 3.2f, 6, 10, cyan); }, 40.0f, 6.0f},
       {"FX_citie01_hg", Blend::Additive,
        [](MeshBuilder& b) { b.AddCylinder({0, 0.1f, -1.0f}, 4.0f, 0.15f, 16, {0.8f, 0.3f, 1.0f, 0.6f}); }, 180.0f},
-      {"FX_shandian01_hg", Blend::Additive, [&](MeshBuilder& b) { Bolt(b, {1.0f, 1.0f, 0.4f, 0.95f}); }, 0.0f, 30.0f},
-      {"FX_xuanyun01_hg", Blend::Additive, [&](MeshBuilder& b) { Stars(b, gold, 1.0f, 2.8f, 5); }, 240.0f},
+      {"FX_shandian01_hg", Blend::Additive, [](MeshBuilder& b) { Bolt(b, {1.0f, 1.0f, 0.4f, 0.95f}); }, 0.0f, 30.0f},
+      {"FX_xuanyun01_hg", Blend::Additive, [=](MeshBuilder& b) { Stars(b, gold, 1.0f, 2.8f, 5); }, 240.0f},
       {"FX_bianda01_hg", Blend::Additive,
        [](MeshBuilder& b) { b.AddCylinder({0, 0.1f, -1.0f}, 3.0f, 0.2f, 14, {0.4f, 1.0f, 0.4f, 0.6f}); }, 0.0f, 12.0f},
-      {"FX_chidaoju01_hg", Blend::Additive, [&](MeshBuilder& b) { Stars(b, {1, 1, 1, 0.9f}, 1.2f, 1.5f, 6); }, 360.0f},
+      {"FX_chidaoju01_hg", Blend::Additive, [](MeshBuilder& b) { Stars(b, {1, 1, 1, 0.9f}, 1.2f, 1.5f, 6); }, 360.0f},
   };
   for (const EffectLook& look : looks) Register(pool, look);
   for (int type = 1; type <= 5; ++type) {
@@ -122,7 +123,7 @@ void RegisterCarEffectTemplates(World& world) {
                     },
                     0.0f, 30.0f});
     Register(pool, {"FX_attack" + suffix, Blend::Additive,
-                    [&](MeshBuilder& b) { b.AddBall({0, 2.5f, 3.0f}, 1.5f, 4, 8, orange); }, 0.0f, 25.0f});
+                    [=](MeshBuilder& b) { b.AddBall({0, 2.5f, 3.0f}, 1.5f, 4, 8, orange); }, 0.0f, 25.0f});
     Register(pool, {"FX_attackdunvo" + suffix, Blend::Additive,
                     [](MeshBuilder& b) { b.AddCylinder({0, 0.2f, 0}, 6.0f, 0.3f, 18, {1.0f, 0.4f, 0.2f, 0.5f}); }, 90.0f});
   }
