@@ -117,6 +117,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.node = this;
   components.push_back(std::move(component));
+  ++componentsVersion;
   world->Track(added);
   if (ActiveInHierarchy()) {
     added.awoken = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,15 @@ class Node {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  // The components that are not destroyed, in the order they were added.
+  template <typename Visit>
+  void ForEachComponent(Visit visit) const {
+    for (const auto& component : components)
+      if (!component->destroyed) visit(*component);
+  }
+  // Grows whenever a component is added or destroyed, so a cache of what a node holds knows
+  // when to look again.
+  std::uint32_t ComponentsVersion() const { return componentsVersion; }
   // Destroys one component: OnDisable and OnDestroy now, freed at the end of the frame.
   void RemoveComponent(Component& component);
 
@@ -122,6 +132,7 @@ class Node {
   NodeHandle parent;
   std::vector<NodeHandle> children;
   std::vector<std::unique_ptr<Component>> components;
+  std::uint32_t componentsVersion = 0;
   bool activeSelf = true;
   bool destroyed = false;
 };

@@ -89,6 +89,24 @@ bool UI::ColliderBounds(const UIBoxCollider& collider, InterfaceRect& bounds) {
   return true;
 }
 
+const std::vector<UI::Part>& UI::PartsOf(const Node& node) {
+  const NodeHandle handle = node.Handle();
+  if (handle.index >= nodeParts.size()) nodeParts.resize(handle.index + 1);
+  NodeParts& cached = nodeParts[handle.index];
+  if (cached.generation == handle.generation && cached.version == node.ComponentsVersion())
+    return cached.parts;
+  cached.generation = handle.generation;
+  cached.version = node.ComponentsVersion();
+  cached.parts.clear();
+  node.ForEachComponent([&](Component& component) {
+    if (dynamic_cast<UICanvas*>(&component)) cached.parts.push_back({&component, Part::Kind::Canvas});
+    else if (dynamic_cast<UIClip*>(&component)) cached.parts.push_back({&component, Part::Kind::Clip});
+    else if (dynamic_cast<UIBoxCollider*>(&component)) cached.parts.push_back({&component, Part::Kind::Collider});
+    else if (dynamic_cast<UIWidget*>(&component)) cached.parts.push_back({&component, Part::Kind::Widget});
+  });
+  return cached.parts;
+}
+
 void UI::Collect(bool forHits) {
   entries.clear();
   canvases.clear();
@@ -104,7 +122,11 @@ void UI::Collect(bool forHits) {
     Node& node = canvas.GetNode();
     float alpha = canvas.alpha;
     for (Node* up = node.Parent(); up; up = up->Parent())
-      if (const UICanvas* outer = up->GetComponent<UICanvas>()) alpha *= outer->alpha;
+      for (const Part& part : PartsOf(*up))  // its first canvas, enabled or not
+        if (part.kind == Part::Kind::Canvas) {
+          alpha *= static_cast<const UICanvas*>(part.component)->alpha;
+          break;
+        }
     const Node* parent = node.Parent();
     Visit(node, parent ? parent->WorldMatrix() : glm::mat4(1.0f), InterfaceRect::Everything(),
           alpha, true, forHits);
@@ -120,29 +142,38 @@ void UI::Visit(Node& node, const glm::mat4& parent, InterfaceRect clip, float al
                bool forHits) {
   if (!node.ActiveSelf()) return;
   const glm::mat4 matrix = parent * node.LocalMatrix();
-  const auto& components = node.Components();
+  // Read before the children are visited: their lookups may move the cache.
+  const std::vector<Part>& parts = PartsOf(node);
   UIBoxCollider* collider = nullptr;
   int depth = 0;
-  for (const auto& component : components) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (!root && dynamic_cast<UICanvas*>(component.get())) return;  // it draws on its own
-    if (auto* region = dynamic_cast<UIClip*>(component.get()))
-      clip = Intersect(clip, Bounds(matrix, region->LocalMin(), region->LocalMax()));
-    else if (auto* box = dynamic_cast<UIBoxCollider*>(component.get()))
-      collider = box;
-    else if (auto* widget = dynamic_cast<UIWidget*>(component.get()))
-      depth = std::max(depth, widget->depth);
+  for (const Part& part : parts) {
+    if (!part.component->IsActiveAndEnabled()) continue;
+    switch (part.kind) {
+      case Part::Kind::Canvas:
+        if (!root) return;  // it draws on its own
+        break;
+      case Part::Kind::Clip: {
+        const auto* region = static_cast<const UIClip*>(part.component);
+        clip = Intersect(clip, Bounds(matrix, region->LocalMin(), region->LocalMax()));
+        break;
+      }
+      case Part::Kind::Collider: collider = static_cast<UIBoxCollider*>(part.component); break;
+      case Part::Kind::Widget:
+        depth = std::max(depth, static_cast<const UIWidget*>(part.component)->depth);
+        break;
+    }
   }
   if (forHits) {
     if (collider)
       entries.push_back({nullptr, collider, matrix, clip, alpha, canvasOrder, canvasRank, depth,
                          sequence++});
   } else {
-    for (const auto& component : components)
-      if (auto* widget = dynamic_cast<UIWidget*>(component.get());
-          widget && widget->IsActiveAndEnabled())
+    for (const Part& part : parts)
+      if (part.kind == Part::Kind::Widget && part.component->IsActiveAndEnabled()) {
+        auto* widget = static_cast<UIWidget*>(part.component);
         entries.push_back({widget, nullptr, matrix, clip, alpha, canvasOrder, canvasRank,
                            widget->depth, sequence++});
+      }
   }
   for (int i = 0; i < node.ChildCount(); ++i)
     if (Node* child = node.Child(i)) Visit(*child, matrix, clip, alpha, false, forHits);

@@ -13,6 +13,7 @@
 
 namespace orvik {
 
+class Component;
 class Input;
 class Node;
 class UIBoxCollider;
@@ -75,7 +76,23 @@ class UI {
     int depth = 0;
     std::uint32_t sequence = 0;
   };
+  // A component of a node that the walk looks at, with what it is.
+  struct Part {
+    enum class Kind : std::uint8_t { Canvas, Clip, Collider, Widget };
+    Component* component = nullptr;
+    Kind kind = Kind::Widget;
+  };
+  // The parts of one node as they were at one version of its components.
+  struct NodeParts {
+    std::uint32_t generation = 0;  // no node has generation 0: an unused entry never matches
+    std::uint32_t version = 0;
+    std::vector<Part> parts;
+  };
   void RefreshSpace();
+  // Sorting a node's components out by type every frame was most of the interface's cost;
+  // they are sorted again only when the node's components change. The reference is good
+  // until the next call.
+  const std::vector<Part>& PartsOf(const Node& node);
   void Collect(bool forHits);
   void Visit(Node& node, const glm::mat4& parent, InterfaceRect clip, float alpha, bool root,
              bool forHits);
@@ -97,6 +114,7 @@ class UI {
   TextureId fontTexture = kNoTexture;
   int uploadedFontVersion = -1;
 
+  std::vector<NodeParts> nodeParts;  // by node slot
   std::vector<Entry> entries;      // reused each frame
   std::vector<UICanvas*> canvases;  // reused each frame
   int canvasRank = 0;

@@ -66,6 +66,7 @@ void World::Destroy(NodeHandle handle) {
 
 void World::DestroyTree(Node& node) {
   node.destroyed = true;
+  ++node.componentsVersion;
   for (std::size_t i = 0; i < node.components.size(); ++i) {
     Component& component = *node.components[i];
     if (component.destroyed) continue;
@@ -92,6 +93,7 @@ void World::DestroyTree(Node& node) {
 void World::DestroyComponent(Component& component) {
   if (component.destroyed) return;
   component.destroyed = true;
+  ++component.node->componentsVersion;
   if (component.live) {
     component.live = false;
     component.OnDisable();
