@@ -1,0 +1,19 @@
+#pragma once
+
+namespace orvik {
+
+struct SpriteSheet;
+
+// The groups of generated pictures beside the interface's own shapes and badges; each paints
+// its pictures into the sheet under the names the tables and screens use.
+
+// Reward items (fruits, herbs, boosts, score) and the event list's icons.
+void AddItemArt(SpriteSheet& sheet);
+// Each character's head on a disc in its kart's colour, and its portrait.
+void AddCharacterArt(SpriteSheet& sheet);
+// One small landscape per scenery that names a level's button.
+void AddLevelArt(SpriteSheet& sheet);
+// The start countdown's 3, 2, 1 and GO!
+void AddCountdownArt(SpriteSheet& sheet);
+
+}  // namespace orvik
