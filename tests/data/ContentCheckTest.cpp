@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,9 @@ constexpr std::pair<PlayerDataItemType, PropType> kSkills[] = {
     {PlayerDataItemType::SpeedUp, PropType::SpeedUp},
 };
 
-// The durations a race takes from the prop table (the robot form's comes from the character):
-// a zero would end the state, or the stun, on the frame it starts.
+// The durations a race takes from the prop table (the robot form's comes from the character,
+// the flying bomb's is its button's cool-down): a zero would end the state, or the stun, on the
+// frame it starts.
 constexpr PropType kTimedProps[] = {PropType::SpeedUp, PropType::FlyBmob, PropType::Shield,
                                     PropType::Mushroom, PropType::FireBall, PropType::Gloves,
                                     PropType::CuttleFish, PropType::SpeedAdd};
