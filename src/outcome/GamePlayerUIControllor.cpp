@@ -71,6 +71,7 @@ void GamePlayerUIControllor::Update() {
   if (rankText)
     rankText->SetText("Place " + std::to_string(data->rank()) + "/" + std::to_string(cars->carMoveList.size()));
   if (timeText) timeText->SetText(RaceTimeText(raceTime));
-  // Track units a second, shown as the kart's dial reads them.
-  if (speedText) speedText->SetText(std::to_string(static_cast<int>(me->speed * 3.0f)) + " km/h");
+  // Track units a second, shown as the kart's dial reads them; a waiting kart stands still.
+  const float speed = data->IsPause() ? 0.0f : me->speed;
+  if (speedText) speedText->SetText(std::to_string(static_cast<int>(speed * 3.0f)) + " km/h");
 }
