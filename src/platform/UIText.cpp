@@ -5,7 +5,9 @@
 namespace orvik {
 
 const TextLayout& UIText::Layout(Font& font) {
-  font.Prepare(text);
+  // Laying out the same text again in an unchanged atlas found its glyphs baked already:
+  // only a new text or another font needs Prepare to look through it.
+  if (laidFont != &font || laidVersion != font.AtlasVersion() || laidText != text) font.Prepare(text);
   const float width = wrap ? size.x : 0.0f;
   if (laidFont != &font || laidVersion != font.AtlasVersion() || laidText != text ||
       laidSize != fontSize || laidWidth != width || laidSpacing != lineSpacing) {
