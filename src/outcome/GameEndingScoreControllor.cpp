@@ -1,5 +1,7 @@
 #include "outcome/GameEndingScoreControllor.h"
 
+#include "ui/PublicSceneObject.h"
+
 #include <string>
 
 #include "data/GlobalConst.h"
@@ -34,6 +36,8 @@ void GameEndingScoreControllor::RegisterTemplate(Pool& uiModules) {
 
 void GameEndingScoreControllor::Show() {
   UIBoxBase::Show();
+  // The finish switched the back key off; the results' buttons switch it on again.
+  PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
   GetNode().localPosition = GlobalConst::ShowPos;
   const GameData* data = GameData::Instance();
   if (!data) return;

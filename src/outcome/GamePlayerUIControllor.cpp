@@ -14,6 +14,7 @@
 #include "race/CarMove.h"
 #include "race/GameData.h"
 #include "race/PlayerCarControl.h"
+#include "ui/GameUIManager.h"
 
 using namespace orvik;
 
@@ -52,10 +53,20 @@ void GamePlayerUIControllor::RegisterTemplate(Pool& uiModules) {
     display.rankText = &UIFactory::Label(root, "Rank", {-130.0f, 255.0f}, box, "", 34.0f);
     display.timeText = &UIFactory::Label(root, "Time", {130.0f, 255.0f}, box, "", 34.0f);
     display.speedText = &UIFactory::Label(root, "Speed", {380.0f, 255.0f}, box, "", 34.0f);
+    UIButton& pause = UIFactory::Button(root, "PauseButton", {0.0f, 190.0f}, {90.0f, 60.0f}, "II", kSteerColor, 32.0f);
+    pause.onClick.push_back([&display] { display.PauseBtnOnClick(); });
     SteeringButton(root, "LeftButton", "<", {-390.0f, -215.0f}, true);
     SteeringButton(root, "RightButton", ">", {390.0f, -215.0f}, false);
     return root;
   });
+}
+
+void GamePlayerUIControllor::PauseBtnOnClick() {
+  const GameData* data = GameData::Instance();
+  const CarManager* cars = CarManager::Instance();
+  // Only a running race pauses: not the countdown, not a finished race.
+  if (!data || data->IsPause() || (cars && cars->isFinish)) return;
+  if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowModule(UISceneModuleType::GamePause);
 }
 
 void GamePlayerUIControllor::Update() {
@@ -69,7 +80,7 @@ void GamePlayerUIControllor::Update() {
   if (lapText) lapText->SetText(laps > 0 ? "Lap " + std::to_string(lap) + "/" + std::to_string(laps)
                                          : "Lap " + std::to_string(me->circleCount));
   if (rankText)
-    rankText->SetText("Place " + std::to_string(data->rank()) + "/" + std::to_string(cars->carMoveList.size()));
+    rankText->SetText("Place " + std::to_string(cars->GetPlayerRank()) + "/" + std::to_string(cars->carMoveList.size()));
   if (timeText) timeText->SetText(RaceTimeText(raceTime));
   // Track units a second, shown as the kart's dial reads them; a waiting kart stands still.
   const float speed = data->IsPause() ? 0.0f : me->speed;

@@ -8,8 +8,8 @@ class UIText;
 }  // namespace orvik
 
 // A plain in-race display until the full one exists: lap, place, race time and speed along
-// the top, and the two steering buttons in the lower corners, which press LeftDown/LeftUp and
-// RightDown/RightUp exactly as the keyboard does.
+// the top, the pause button, and the two steering buttons in the lower corners, which press
+// LeftDown/LeftUp and RightDown/RightUp exactly as the keyboard does.
 class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<GamePlayerUIControllor> {
  public:
   static void RegisterTemplate(orvik::Pool& uiModules);
@@ -17,8 +17,9 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   void Awake() override { RegisterInstance(this); }
   void OnDestroy() override { UnregisterInstance(this); }
   void Update() override;
-  // The race display has nothing to go back to: the back key is the pause screen's business.
-  void Back() override {}
+  // The back key pauses the race, as the pause button does.
+  void Back() override { PauseBtnOnClick(); }
+  void PauseBtnOnClick();
 
   orvik::UIText* lapText = nullptr;
   orvik::UIText* rankText = nullptr;

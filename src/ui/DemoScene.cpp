@@ -1,5 +1,7 @@
 #include "ui/DemoScene.h"
 
+#include "race/SceneSwitch.h"
+
 #include <string>
 
 #include "data/GlobalConst.h"
@@ -86,7 +88,10 @@ Node& BuildMain(World& world) {
     Color color;
     std::function<void()> click;
   } buttons[] = {
-      {"StartButton", "Start Race", {0, 70}, kGreen, [] { Message("The race tracks open in the next build."); }},
+      {"StartButton", "Start Race", {0, 70}, kGreen, [] {
+         GlobalConst::SceneName = SceneType::GameScene;
+         SceneSwitch::LoadScene();
+       }},
       {"AchievementButton", "Achievements", {-150, -30}, kBlue, [] { Open(UISceneModuleType::Achievement); }},
       {"SettingButton", "Settings", {150, -30}, kBlue, [] { Open(UISceneModuleType::Setting); }},
       {"OfferButton", "Offers", {-150, -130}, kOrange, [] { Open(UISceneModuleType::GiftPackage); }},
@@ -175,10 +180,11 @@ class DemoStarter : public Component {
  public:
   void Update() override {
     if (opened || !GlobalConst::IsUIReady) return;
-    if (UIManager* manager = UIManager::Instance()) {
-      manager->ShowModule(UISceneModuleType::MainInterface);
-      opened = true;
-    }
+    // The flag may still be up from the scene before: wait for this manager's own box.
+    UIManager* manager = UIManager::Instance();
+    if (!manager || manager->IsCreating() || !manager->GetBox(UISceneModuleType::MainInterface)) return;
+    manager->ShowModule(UISceneModuleType::MainInterface);
+    opened = true;
   }
 
  private:

@@ -2,7 +2,7 @@
 
 #include "platform/UIButton.h"
 #include "ui/DemoScene.h"
-#include "ui/DialogBox.h"
+#include "support/TestSupport.h"
 #include "ui/PublicSceneObject.h"
 #include "ui/UIHarness.h"
 #include "ui/UIManager.h"
@@ -53,11 +53,12 @@ class DemoScene : public ::testing::TestWithParam<bool> {
 TEST_P(DemoScene, EveryButtonOfThePageIsReachedAndPressedAndTheBackKeyClosesTheTopModule) {
   Do(Action::Down);
   EXPECT_EQ(Focused(), "StartButton") << "the first key shows the focus on the preferred button";
-  Do(Action::Press);
-  ASSERT_NE(DialogBox::Instance(), nullptr);
-  EXPECT_TRUE(DialogBox::Instance()->GetNode().ActiveSelf());
-  ui.Seconds(2.5f);
-  EXPECT_FALSE(DialogBox::Instance()->GetNode().ActiveSelf()) << "the message closes itself";
+  {
+    // The harness has no race scene, so the request shows in the log and the page stays.
+    test::LogCapture log;
+    Do(Action::Press);
+    EXPECT_TRUE(log.Contains("no scene named GameScene")) << "Start Race goes to the race scene";
+  }
 
   Do(Action::Down);
   EXPECT_EQ(Focused(), "AchievementButton");
