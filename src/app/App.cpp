@@ -131,20 +131,22 @@ void App::RegisterScenes() {
   world->RegisterScene("GameScene", [race](World& w) { BuildRaceScene(w, race); });
 }
 
-bool App::ChooseRace() {
+void App::ChooseRace() {
   PlayerData& player = PlayerData::Instance();
   if (options.endless) {
     player.SetGameMode("WuJin");
   } else if (options.level) {
-    const int levels = LevelData::Instance().GetDataRow();
-    if (*options.level > levels) {
-      std::fprintf(stderr, "orvik-kart: there is no level %d; the levels are 1 to %d\n", *options.level, levels);
-      return false;
-    }
     player.SetGameMode("Level");
     player.SetSelectedLevel(*options.level);
   }
-  return true;
+}
+
+bool App::LevelExists() const {
+  if (!options.level) return true;
+  const int levels = LevelData::Instance().GetDataRow();
+  if (*options.level <= levels) return true;
+  std::fprintf(stderr, "orvik-kart: there is no level %d; the levels are 1 to %d\n", *options.level, levels);
+  return false;
 }
 
 void App::SaveAll() {
@@ -153,6 +155,8 @@ void App::SaveAll() {
 }
 
 int App::Run() {
+  // Checked before anything is written, so a mistyped level leaves no trace.
+  if (!LevelExists()) return 2;
   if (!OpenDataFolder()) return 1;
   if (!OpenBackend()) return 1;
   Device::SeedAll(options.seed);
@@ -180,7 +184,7 @@ int App::Run() {
   };
 
   RegisterScenes();
-  if (!ChooseRace()) return 2;
+  ChooseRace();
   // Until the menus exist the game goes straight into the race the profile has selected.
   GlobalConst::SceneName = options.demo ? SceneType::UIScene : SceneType::GameScene;
   world->LoadSceneNow(options.demo ? "UIScene" : "GameScene");

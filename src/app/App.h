@@ -24,9 +24,10 @@ class App {
   bool OpenDataFolder();
   bool OpenBackend();
   void RegisterScenes();
-  // Writes the race asked for on the command line into the profile. False for a level that
-  // does not exist.
-  bool ChooseRace();
+  // Writes the race asked for on the command line into the profile.
+  void ChooseRace();
+  // False, with a message, for a level the game does not have.
+  bool LevelExists() const;
   void DrawFrame();
   // Writes everything that must survive the game stopping here.
   void SaveAll();

@@ -59,8 +59,10 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
       return false;
     }
   }
-  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
-    Log::Info("vsync is not available: ", SDL_GetError());
+  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
+    Log::Info("vsync is not available: ", SDL_GetError(), "; frames are paced by the clock");
+    paceFrames = true;
+  }
 
   int major = 0, minor = 0;
   SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
@@ -180,6 +182,13 @@ bool SdlBackend::BeginFrame() {
 void SdlBackend::EndFrame() {
   SDL_GL_SwapWindow(window);
   renderer->FrameShown();
+  // Without vsync nothing holds a frame back, and a still screen would burn a whole core.
+  if (paceFrames) {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t target = lastCounter + frequency / kPacedFramesPerSecond;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastCounter != 0 && now < target) SDL_Delay(static_cast<Uint32>((target - now) * 1000 / frequency));
+  }
 }
 
 }  // namespace orvik

@@ -62,6 +62,8 @@ class SdlBackend final : public Backend {
   std::string glVersion;
   glm::ivec2 drawableSize{0};
   std::uint64_t lastCounter = 0;
+  static constexpr std::uint64_t kPacedFramesPerSecond = 60;
+  bool paceFrames = false;
   float frameSeconds = 0.0f;
   bool quit = false;
   bool paused = false;
