@@ -1,5 +1,7 @@
 #include "platform/Node.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Log.h"
@@ -10,21 +12,65 @@ namespace orvik {
 Node::Node(World& owner, NodeHandle self, std::string nodeName, int scene)
     : world(&owner), handle(self), name(std::move(nodeName)), sceneId(scene) {}
 
-glm::mat4 Node::LocalMatrix() const {
-  // Translation * rotation * scale, written out: every drawn node asks for this each frame.
-  const glm::mat3 rotation = glm::mat3_cast(localRotation);
-  return glm::mat4(glm::vec4(rotation[0] * localScale.x, 0.0f), glm::vec4(rotation[1] * localScale.y, 0.0f),
-                   glm::vec4(rotation[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
+namespace {
+// Bit for bit, so that a placement that compares equal but is not (0 and -0) is not taken
+// for the one the matrix was made from.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+void Node::RefreshLocal() const {
+  if (!placement.localMade || !SameBits(placement.position, localPosition) ||
+      !SameBits(placement.rotation, localRotation) || !SameBits(placement.scale, localScale))
+    MakeLocal();
 }
 
-glm::mat4 Node::WorldMatrix() const {
-  const Node* up = Parent();
-  return up ? up->WorldMatrix() * LocalMatrix() : LocalMatrix();
+void Node::MakeLocal() const {
+  // Translation * rotation * scale, written out.
+  const glm::mat3 rotation = glm::mat3_cast(localRotation);
+  placement.local = glm::mat4(glm::vec4(rotation[0] * localScale.x, 0.0f), glm::vec4(rotation[1] * localScale.y, 0.0f),
+                              glm::vec4(rotation[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
+  placement.position = localPosition;
+  placement.rotation = localRotation;
+  placement.scale = localScale;
+  placement.localMade = true;
+  placement.worldStale = true;
 }
+
+const glm::mat4& Node::CachedWorld() const {
+  RefreshLocal();
+  const Node* up = Parent();
+  if (up) {
+    const glm::mat4& above = up->CachedWorld();
+    if (placement.worldStale || placement.parent != up->handle ||
+        placement.parentVersion != up->placement.worldVersion) {
+      placement.world = above * placement.local;
+      placement.parent = up->handle;
+      placement.parentVersion = up->placement.worldVersion;
+      placement.worldStale = false;
+      ++placement.worldVersion;
+    }
+  } else if (placement.worldStale || placement.parent) {
+    placement.world = placement.local;
+    placement.parent = {};
+    placement.worldStale = false;
+    ++placement.worldVersion;
+  }
+  return placement.world;
+}
+
+glm::mat4 Node::LocalMatrix() const {
+  RefreshLocal();
+  return placement.local;
+}
+
+glm::mat4 Node::WorldMatrix() const { return CachedWorld(); }
 
 glm::vec3 Node::WorldPosition() const {
   const Node* up = Parent();
-  return up ? glm::vec3(up->WorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+  return up ? glm::vec3(up->CachedWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
 }
 
 glm::quat Node::WorldRotation() const {

@@ -133,6 +133,26 @@ class Node {
   std::vector<NodeHandle> children;
   std::vector<std::unique_ptr<Component>> components;
   std::uint32_t componentsVersion = 0;
+
+  // The matrices last made from the placement, kept while the placement and the parent's
+  // world matrix stay as they were: most nodes hold still, and drawing, hit tests and
+  // collisions ask for world matrices every frame.
+  struct PlacementCache {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    glm::mat4 local{1.0f};
+    glm::mat4 world{1.0f};
+    NodeHandle parent;                // the parent `world` was made under
+    std::uint64_t parentVersion = 0;  // and that parent's worldVersion then
+    std::uint64_t worldVersion = 0;   // grows each time `world` is made
+    bool localMade = false;
+    bool worldStale = true;  // `local` changed since `world` was made
+  };
+  void RefreshLocal() const;
+  void MakeLocal() const;
+  const glm::mat4& CachedWorld() const;
+  mutable PlacementCache placement;
   bool activeSelf = true;
   bool destroyed = false;
 };

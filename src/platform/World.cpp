@@ -51,12 +51,6 @@ Node& World::CreateNode(std::string_view name, Node* parent) {
   return node;
 }
 
-Node* World::Get(NodeHandle handle) const {
-  if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
-  const Slot& slot = slots[handle.index];
-  return slot.generation == handle.generation ? slot.node.get() : nullptr;
-}
-
 void World::Destroy(NodeHandle handle) {
   Node* node = Get(handle);
   if (!node) return;

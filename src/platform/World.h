@@ -49,7 +49,12 @@ class World {
 
   // Nodes. A new node joins its parent's scene, or the active scene when it is a root.
   Node& CreateNode(std::string_view name, Node* parent = nullptr);
-  Node* Get(NodeHandle handle) const;
+  // In the header: every parent and child lookup comes through here.
+  Node* Get(NodeHandle handle) const {
+    if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[handle.index];
+    return slot.generation == handle.generation ? slot.node.get() : nullptr;
+  }
   bool IsAlive(NodeHandle handle) const { return Get(handle) != nullptr; }
   // Destroys the node and its descendants: OnDisable and OnDestroy are called now, the handle
   // stops answering at once and the memory is freed at the end of the frame.

@@ -136,6 +136,33 @@ TEST(Scene, WorldPlacementComposesThroughParents) {
   EXPECT_EQ(wheel.WorldPosition(), glm::vec3(1, 2, 3));
 }
 
+// World matrices are kept between asks: every change above a node must still reach it.
+TEST(Scene, WorldMatricesFollowEveryChangeAboveANode) {
+  World world;
+  Node& kart = world.CreateNode("Kart");
+  Node& body = world.CreateNode("Body", &kart);
+  Node& wheel = world.CreateNode("Wheel", &body);
+  wheel.localPosition = {1, 0, 0};
+  const auto expectWheelAt = [&](glm::vec3 expected, const char* after) {
+    const glm::vec3 at(wheel.WorldMatrix()[3]);
+    EXPECT_NEAR(glm::distance(at, expected), 0.0f, 1e-5f) << after;
+  };
+  expectWheelAt({1, 0, 0}, "first ask");
+  kart.localPosition = {0, 5, 0};
+  expectWheelAt({1, 5, 0}, "the top of the chain moved");
+  kart.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  expectWheelAt({0, 5, -1}, "the top of the chain turned");
+  body.localScale = glm::vec3(2);
+  EXPECT_NEAR(body.LocalMatrix()[0][0], 2.0f, 1e-6f);
+  expectWheelAt({0, 5, -2}, "the middle grew, and its local matrix was read first");
+  Node& trailer = world.CreateNode("Trailer");
+  trailer.localPosition = {0, 0, 7};
+  body.SetParent(&trailer);
+  expectWheelAt({2, 0, 7}, "a new parent");
+  body.SetParent(nullptr);
+  expectWheelAt({2, 0, 0}, "no parent");
+}
+
 TEST(Scene, UnloadingASceneDestroysItsNodesButKeepsPersistentOnes) {
   std::vector<std::string> log;  // outlives the world, whose teardown still writes to it
   World world;
