@@ -16,13 +16,21 @@ void UIButton::OnDisable() {
   Refresh();
 }
 
+UIBoxCollider* UIButton::Collider() const {
+  if (colliderVersion != GetNode().ComponentsVersion()) {
+    collider = GetComponent<UIBoxCollider>();
+    colliderVersion = GetNode().ComponentsVersion();
+  }
+  return collider;
+}
+
 bool UIButton::Interactable() const {
-  const UIBoxCollider* collider = GetComponent<UIBoxCollider>();
-  return collider && collider->IsEnabled();
+  const UIBoxCollider* box = Collider();
+  return box && box->IsEnabled();
 }
 
 void UIButton::SetInteractable(bool on) {
-  if (UIBoxCollider* collider = GetComponent<UIBoxCollider>()) collider->SetEnabled(on);
+  if (UIBoxCollider* box = Collider()) box->SetEnabled(on);
   if (!on) pressed = false;
   Refresh();
 }
@@ -53,8 +61,8 @@ void UIButton::OnPointerRelease(bool /*inside*/) {
 void UIButton::Refresh() {
   if (!target) return;
   // Screens switch colliders on and off directly too; a missing collider is not "disabled".
-  const UIBoxCollider* collider = GetComponent<UIBoxCollider>();
-  const bool off = collider && !collider->IsEnabled();
+  const UIBoxCollider* box = Collider();
+  const bool off = box && !box->IsEnabled();
   target->tint = off ? disabledTint : pressed ? pressedTint : Color(1.0f);
 }
 

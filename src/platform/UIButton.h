@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 namespace orvik {
 
+class UIBoxCollider;
 class UIWidget;
 
 // A pressable item: needs a UIBoxCollider on its node to be hit. It tints its target widget
@@ -37,7 +39,12 @@ class UIButton : public UIPointerTarget {
 
  private:
   void Refresh();
+  // Buttons refresh every frame: the collider is looked up again only when the node's
+  // components changed.
+  UIBoxCollider* Collider() const;
   bool pressed = false;
+  mutable UIBoxCollider* collider = nullptr;
+  mutable std::uint32_t colliderVersion = 0;  // a node holding this button is past 0
 };
 
 }  // namespace orvik

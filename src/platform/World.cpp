@@ -60,11 +60,11 @@ void World::Destroy(NodeHandle handle) {
 
 void World::DestroyTree(Node& node) {
   node.destroyed = true;
-  ++node.componentsVersion;
   for (std::size_t i = 0; i < node.components.size(); ++i) {
     Component& component = *node.components[i];
     if (component.destroyed) continue;
     component.destroyed = true;
+    ++node.componentsVersion;
     if (component.live) {
       component.live = false;
       component.OnDisable();
