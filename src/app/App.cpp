@@ -3,21 +3,21 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Device.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
 #include "app/RaceLauncher.h"
 #include "app/RaceScene.h"
 #include "data/GlobalConst.h"
 #include "data/PlayerData.h"
 #include "data/tables/LevelData.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/SceneRenderer.h"
+#include "platform/headless/CountingRenderer.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "ui/AudioManger.h"
 #include "ui/DemoScene.h"
 #include "ui/PublicSceneObject.h"
-#include "platform/headless/CountingRenderer.h"
-#include "platform/headless/HeadlessBackend.h"
 
 #if ORVIK_HAS_WINDOW
 #include "platform/sdl/SdlAudio.h"
@@ -168,8 +168,7 @@ int App::Run() {
   ui = std::make_unique<UI>(*world, *renderer, input);
   UI::SetCurrent(ui.get());
   loop->AddHook(LoopPhase::Input, [this] {
-    InputEventQueue* events = backend->Events();
-    input.Update(events ? *events : scriptedInput, world->time.unscaledDeltaTime);
+    if (InputEventQueue* events = backend->Events()) input.Update(*events, world->time.unscaledDeltaTime);
     ui->Update();
   });
   loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });

@@ -41,8 +41,6 @@ class App {
   std::unique_ptr<orvik::GameLoop> loop;
   orvik::Input input;
   std::unique_ptr<orvik::UI> ui;
-  // Where scripted input goes when the backend has no devices of its own.
-  orvik::InputEventQueue scriptedInput;
   orvik::DrawList drawList;
   std::string raceSummary;
   bool raceRefused = false;
