@@ -97,9 +97,9 @@ Node& BuildMain(World& world) {
       {"OfferButton", "Offers", {-150, -130}, kOrange, [] { Open(UISceneModuleType::GiftPackage); }},
       {"ExitButton", "Exit", {150, -130}, kRed, [] { Open(UISceneModuleType::ExitGame); }},
   };
-  for (const auto& spec : buttons) {
-    UIButton& button = UIFactory::Button(root, spec.name, spec.position, {260, 72}, spec.caption, spec.color, 28.0f);
-    button.onClick.push_back(spec.click);
+  for (const auto& entry : buttons) {
+    UIButton& button = UIFactory::Button(root, entry.name, entry.position, {260, 72}, entry.caption, entry.color, 28.0f);
+    button.onClick.push_back(entry.click);
   }
   UIFactory::Label(root, "Hint", {0, -250}, {900, 30},
                    "Arrows or d-pad move, Enter or A presses, Escape or B goes back", 20.0f,
