@@ -37,9 +37,13 @@ class MeshRenderer : public Component, public LiveList<MeshRenderer> {
   MeshRenderer(MeshId meshId, Material look) : mesh(meshId), material(look) {}
   void OnEnable() override { Join(this); }
   void OnDisable() override { Leave(); }
+  void OnDestroy() override;
 
   MeshId mesh = kNoMesh;
   Material material;
+  // A mesh made for this node alone (a race's road and scenery) is freed with it; shared
+  // meshes stay for whoever else shows them.
+  bool ownsMesh = false;
 };
 
 // The sky, the sun and the fog of a scene; the first live one sets them for the frame.

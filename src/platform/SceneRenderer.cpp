@@ -1,5 +1,9 @@
 #include "platform/SceneRenderer.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "platform/MeshRenderer.h"
 
 namespace orvik {
@@ -17,6 +21,22 @@ const T* FirstIn(const World& world) {
 
 Renderer* CurrentRenderer() { return current; }
 void SetCurrentRenderer(Renderer* renderer) { current = renderer; }
+
+MeshId SharedMesh(std::string_view name, const std::function<void(MeshBuilder&)>& build) {
+  static std::map<std::pair<Renderer*, std::string>, MeshId, std::less<>> meshes;
+  if (!current) return kNoMesh;
+  MeshId& mesh = meshes[{current, std::string(name)}];
+  if (mesh == kNoMesh) {
+    MeshBuilder builder;
+    build(builder);
+    mesh = current->CreateMesh(builder.mesh);
+  }
+  return mesh;
+}
+
+void MeshRenderer::OnDestroy() {
+  if (ownsMesh && mesh != kNoMesh && current) current->DestroyMesh(mesh);
+}
 
 Camera CameraComponent::ToCamera() const {
   Camera camera;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
@@ -47,14 +46,7 @@ void Register(Pool& pool, const EffectLook& look) {
   if (pool.HasTemplate(look.name)) return;
   pool.RegisterTemplate(look.name, [look](World& world) -> Node& {
     Node& node = world.CreateNode(look.name);
-    if (Renderer* renderer = CurrentRenderer()) {
-      static std::map<std::pair<Renderer*, std::string>, MeshId> meshes;
-      MeshId& mesh = meshes[{renderer, look.name}];
-      if (mesh == kNoMesh) {
-        MeshBuilder builder;
-        look.shape(builder);
-        mesh = renderer->CreateMesh(builder.mesh);
-      }
+    if (const MeshId mesh = SharedMesh(look.name, look.shape); mesh != kNoMesh) {
       Material material;
       material.shading = Shading::Unlit;
       material.blend = look.blend;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -36,20 +35,6 @@ const Palette& PaletteOf(int type) {
 const Color kTyre{0.1f, 0.1f, 0.11f, 1.0f};
 const Color kRim{0.8f, 0.8f, 0.82f, 1.0f};
 
-// Meshes are uploaded once per look and shared by every kart that wears it.
-MeshId Upload(const std::string& key, const std::function<void(MeshBuilder&)>& build) {
-  static std::map<std::pair<Renderer*, std::string>, MeshId> cache;
-  Renderer* renderer = CurrentRenderer();
-  if (!renderer) return kNoMesh;
-  auto& id = cache[{renderer, key}];
-  if (id == kNoMesh) {
-    MeshBuilder builder;
-    build(builder);
-    id = renderer->CreateMesh(builder.mesh);
-  }
-  return id;
-}
-
 Node& Part(World& world, Node& parent, std::string_view name, glm::vec3 position, MeshId mesh) {
   Node& node = world.CreateNode(name, &parent);
   node.localPosition = position;
@@ -59,7 +44,7 @@ Node& Part(World& world, Node& parent, std::string_view name, glm::vec3 position
 }
 
 MeshId WheelMesh() {
-  return Upload("wheel", [](MeshBuilder& b) {
+  return SharedMesh("wheel", [](MeshBuilder& b) {
     // A tyre lying on its side: a cylinder turned so its axis is X.
     const glm::mat4 turn = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 0, 1));
     b.AddCylinder({0, -0.3f, 0}, 0.55f, 0.6f, 10, kTyre, turn);
@@ -79,7 +64,7 @@ Node& KartModel::BuildKart(World& world, int type, std::string_view name) {
   const Palette& look = PaletteOf(type);
   const float halfLength = look.bodyLength * 0.5f, halfWidth = look.bodyWidth * 0.5f;
   Node& kart = world.CreateNode(name);
-  const MeshId body = Upload("kart" + std::to_string(type), [&](MeshBuilder& b) {
+  const MeshId body = SharedMesh("kart" + std::to_string(type), [&](MeshBuilder& b) {
     b.AddBox({0, 0.55f, 0}, {look.bodyWidth - 0.3f, 0.5f, look.bodyLength}, look.body);
     b.AddBox({0, 0.45f + look.noseHeight * 0.5f, halfLength - 0.5f}, {look.bodyWidth - 0.9f, look.noseHeight, 1.0f}, look.trim);
     b.AddBox({0, 0.95f, -halfLength + 0.35f}, {look.bodyWidth + 0.2f, 0.15f, 0.6f}, look.trim);  // spoiler
@@ -91,7 +76,7 @@ Node& KartModel::BuildKart(World& world, int type, std::string_view name) {
   Part(world, kart, "Body", {0, 0, 0}, body);
   AddWheels(world, kart, halfLength, halfWidth);
 
-  const MeshId driver = Upload("driver" + std::to_string(type), [&](MeshBuilder& b) {
+  const MeshId driver = SharedMesh("driver" + std::to_string(type), [&](MeshBuilder& b) {
     b.AddBox({0, 0.45f, 0}, {0.9f, 0.9f, 0.6f}, look.suit);                // torso
     b.AddBall({0, 1.25f, 0}, 0.45f, 5, 8, look.skin);                       // head
     b.AddBall({0, 1.38f, -0.05f}, 0.5f, 4, 8, look.body);                   // helmet
@@ -106,7 +91,7 @@ Node& KartModel::BuildKart(World& world, int type, std::string_view name) {
 Node& KartModel::BuildMecha(World& world, int type, std::string_view name) {
   const Palette& look = PaletteOf(type);
   Node& mecha = world.CreateNode(name);
-  const MeshId body = Upload("mecha" + std::to_string(type), [&](MeshBuilder& b) {
+  const MeshId body = SharedMesh("mecha" + std::to_string(type), [&](MeshBuilder& b) {
     b.AddBox({0, 2.4f, 0}, {2.6f, 2.0f, 1.6f}, look.body);        // chest
     b.AddBox({0, 3.8f, 0}, {1.2f, 0.9f, 1.1f}, look.trim);        // head
     b.AddBox({0, 3.85f, 0.56f}, {0.9f, 0.25f, 0.05f}, {0.3f, 0.95f, 1.0f, 1});  // eye band
@@ -123,7 +108,7 @@ Node& KartModel::BuildTrafficCar(World& world, int variant, std::string_view nam
   static const Color colours[] = {{0.95f, 0.95f, 0.92f, 1}, {0.2f, 0.6f, 0.95f, 1}, {0.95f, 0.55f, 0.15f, 1}, {0.5f, 0.8f, 0.3f, 1}};
   const Color colour = colours[((variant % 4) + 4) % 4];
   Node& car = world.CreateNode(name);
-  const MeshId body = Upload("traffic" + std::to_string(((variant % 4) + 4) % 4), [&](MeshBuilder& b) {
+  const MeshId body = SharedMesh("traffic" + std::to_string(((variant % 4) + 4) % 4), [&](MeshBuilder& b) {
     b.AddBox({0, 0.9f, 0}, {2.8f, 1.0f, 5.2f}, colour);
     b.AddBox({0, 1.8f, -0.3f}, {2.5f, 0.9f, 2.8f}, {0.75f, 0.85f, 0.95f, 1});  // cabin glass
   });

@@ -18,7 +18,7 @@ Node* MeshNode(Node& parent, std::string_view name, const MeshData& mesh) {
   Node& node = parent.GetWorld().CreateNode(name, &parent);
   if (Renderer* renderer = CurrentRenderer()) {
     Material material;
-    node.AddComponent<MeshRenderer>(renderer->CreateMesh(mesh), material);
+    node.AddComponent<MeshRenderer>(renderer->CreateMesh(mesh), material).ownsMesh = true;
   }
   return &node;
 }
