@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "data/PlayerData.h"
+#include "data/profile/PlayerData.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessAudio.h"
-#include "ui/AudioManger.h"
+#include "ui/sound/AudioManger.h"
 
 namespace {
 

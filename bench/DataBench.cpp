@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "data/DesCode.h"
-#include "data/PlayerData.h"
+#include "data/profile/DesCode.h"
+#include "data/profile/PlayerData.h"
 #include "data/tables/AboutUsData.h"
 #include "data/tables/AchievementData.h"
 #include "data/tables/ActivityData.h"

@@ -3,7 +3,7 @@
 #include "data/tables/RoadData.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "race/RoadPath.h"
+#include "race/track/RoadPath.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/DesCode.h"
+#include "data/profile/DesCode.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/ConvertTool.h"
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "data/tables/ItemGroupData.h"
 #include "platform/Log.h"
 

@@ -6,7 +6,7 @@
 #include "app/RaceLauncher.h"
 #include "app/RaceScene.h"
 #include "data/GlobalConst.h"
-#include "data/PlayerData.h"
+#include "data/profile/PlayerData.h"
 #include "data/tables/LevelData.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -15,9 +15,9 @@
 #include "platform/SceneRenderer.h"
 #include "platform/headless/CountingRenderer.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "ui/AudioManger.h"
-#include "ui/DemoScene.h"
-#include "ui/PublicSceneObject.h"
+#include "ui/menu/DemoScene.h"
+#include "ui/modules/PublicSceneObject.h"
+#include "ui/sound/AudioManger.h"
 
 #if ORVIK_HAS_WINDOW
 #include "platform/sdl/SdlAudio.h"

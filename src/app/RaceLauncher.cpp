@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/EnumNames.h"
-#include "data/PlayerData.h"
+#include "data/profile/PlayerData.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "race/CarManager.h"
-#include "race/CarMove.h"
-#include "race/GameController.h"
-#include "race/GameData.h"
-#include "race/RoadPathManager.h"
-#include "ui/AudioManger.h"
-#include "ui/GameUIManager.h"
+#include "race/car/CarMove.h"
+#include "race/rules/CarManager.h"
+#include "race/session/GameController.h"
+#include "race/session/GameData.h"
+#include "race/track/RoadPathManager.h"
+#include "shared/EnumNames.h"
+#include "ui/modules/GameUIManager.h"
+#include "ui/sound/AudioManger.h"
 
 using namespace orvik;
 

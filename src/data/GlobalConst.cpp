@@ -1,6 +1,6 @@
 #include "data/GlobalConst.h"
 
-#include "data/PlayerData.h"
+#include "data/profile/PlayerData.h"
 #include "data/tables/LevelData.h"
 
 int GlobalConst::MaxLevel() { return LevelData::Instance().GetDataRow(); }

@@ -3,8 +3,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "data/SceneType.h"
-#include "ui/UISceneModuleType.h"
+#include "shared/SceneType.h"
+#include "shared/UISceneModuleType.h"
 
 // Flags that outlive a scene and constants shared by several screens.
 class GlobalConst {

@@ -1,12 +1,12 @@
 #include "outcome/OutcomeModules.h"
 
-#include "outcome/GameEndingScoreControllor.h"
-#include "outcome/GamePauseControllor.h"
-#include "outcome/GamePlayerUIControllor.h"
-#include "outcome/GameRankControler.h"
-#include "outcome/GameRebornControllor.h"
-#include "outcome/GameResumeControllor.h"
-#include "outcome/HintInGameControllor.h"
+#include "outcome/display/GamePlayerUIControllor.h"
+#include "outcome/display/GameRankControler.h"
+#include "outcome/display/HintInGameControllor.h"
+#include "outcome/results/GameEndingScoreControllor.h"
+#include "outcome/revive/GamePauseControllor.h"
+#include "outcome/revive/GameRebornControllor.h"
+#include "outcome/revive/GameResumeControllor.h"
 
 void OutcomeModules::RegisterTemplates(orvik::Pool& uiModules) {
   HintInGameControllor::RegisterTemplate(uiModules);

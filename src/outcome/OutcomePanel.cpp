@@ -5,7 +5,7 @@
 #include "platform/UIFactory.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
-#include "ui/UIBoxTween.h"
+#include "ui/modules/UIBoxTween.h"
 
 using namespace orvik;
 

@@ -4,7 +4,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "ui/UISceneModuleType.h"
+#include "shared/UISceneModuleType.h"
 
 namespace orvik {
 class Node;

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "data/PlayerData.h"
-#include "support/TestSupport.h"
+#include "data/profile/PlayerData.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
+#include "support/TestSupport.h"
 
 namespace orvik::test {
 

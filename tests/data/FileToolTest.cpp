@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DataFixture.h"
+#include "data/DataFixture.h"
 
 using namespace orvik;
 using namespace orvik::test;

@@ -7,7 +7,7 @@
 
 #include "platform/Node.h"
 #include "platform/World.h"
-#include "race/AnimatorManager.h"
+#include "race/car/AnimatorManager.h"
 
 using namespace orvik;
 

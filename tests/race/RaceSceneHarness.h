@@ -8,7 +8,7 @@
 
 #include "data/DataFixture.h"
 #include "data/GlobalConst.h"
-#include "data/PlayerData.h"
+#include "data/profile/PlayerData.h"
 #include "data/tables/LevelData.h"
 #include "data/tables/ModelData.h"
 #include "data/tables/PropConfigData.h"
@@ -18,13 +18,13 @@
 #include "platform/Device.h"
 #include "platform/Pool.h"
 #include "platform/headless/HeadlessAudio.h"
-#include "props/GameSkillControl.h"
-#include "race/GameController.h"
-#include "race/GameData.h"
-#include "services/RaceAnalytics.h"
-#include "ui/AudioManger.h"
-#include "ui/GameUIManager.h"
+#include "props/countdown/GameSkillControl.h"
+#include "race/session/GameController.h"
+#include "race/session/GameData.h"
+#include "services/analytics/RaceAnalytics.h"
 #include "ui/UIHarness.h"
+#include "ui/modules/GameUIManager.h"
+#include "ui/sound/AudioManger.h"
 
 namespace orvik::test {
 

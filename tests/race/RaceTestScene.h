@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "data/PlayerData.h"
+#include "data/profile/PlayerData.h"
 #include "data/tables/GameLevelData.h"
 #include "data/tables/LevelData.h"
 #include "data/tables/ModelData.h"
@@ -23,16 +23,16 @@
 #include "platform/Pool.h"
 #include "platform/Routine.h"
 #include "platform/World.h"
-#include "race/AnimatorManager.h"
-#include "race/CarManager.h"
-#include "race/CarMove.h"
-#include "race/CarParticleControl.h"
-#include "race/GameData.h"
-#include "race/MechaAnimatorManager.h"
-#include "race/PlayerWheelsRotation.h"
-#include "race/RaceCarBuilder.h"
-#include "race/RoadPathManager.h"
-#include "ui/AudioManger.h"
+#include "race/car/AnimatorManager.h"
+#include "race/car/CarMove.h"
+#include "race/car/CarParticleControl.h"
+#include "race/car/MechaAnimatorManager.h"
+#include "race/car/PlayerWheelsRotation.h"
+#include "race/car/RaceCarBuilder.h"
+#include "race/rules/CarManager.h"
+#include "race/session/GameData.h"
+#include "race/track/RoadPathManager.h"
+#include "ui/sound/AudioManger.h"
 
 namespace racetest {
 

@@ -11,7 +11,7 @@
 
 #include "Music.h"
 #include "Synth.h"
-#include "ui/SoundClips.h"
+#include "ui/sound/SoundClips.h"
 
 namespace {
 

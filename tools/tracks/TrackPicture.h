@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "race/RoadPath.h"
+#include "race/track/RoadPath.h"
 
 // A top view of one track as an RGB picture: grass, the road band with its walls, the lanes a
 // car may use (offsets -18 and 18) as white edge lines, the centre line, the control points,

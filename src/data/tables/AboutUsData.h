@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // The lines of the about screen, ids 1 … the row count.

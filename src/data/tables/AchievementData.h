@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Achievement tiers: three rows per achievement type, id = (type - 1) × 3 + tier.

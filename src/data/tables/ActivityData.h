@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
-#include "ui/UISceneModuleType.h"
+#include "shared/UISceneModuleType.h"
 
 // The entries of the activity screen, each opening a screen of the menu scene.
 class ActivityData : public IData, public orvik::SingletonBase<ActivityData> {

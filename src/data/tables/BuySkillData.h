@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Prices of the race skills when their stock is empty.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Daily missions; rows of one type that follow each other form a chain of rising targets.

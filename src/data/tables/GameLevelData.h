@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Track, mode, laps, time and opponents of each level; the endless race reads row 0's laps.

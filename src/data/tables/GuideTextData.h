@@ -3,7 +3,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Texts and placement of the tutorial's speech bubbles, one row per tutorial step.

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
-#include "props/EditItemType.h"
+#include "shared/EditItemType.h"
 
 // The authoring catalogue of track items.
 class ItemData : public IData, public orvik::SingletonBase<ItemData> {

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
+#include "data/tables/ItemContentStru.h"
 #include "platform/Singleton.h"
-#include "props/ItemContentStru.h"
 
 // Item groups laid one after another along the track. "Content" lists a group's items
 // separated by "|"; an item's fields are separated by "^": pooled object name, position

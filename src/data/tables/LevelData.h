@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Drops, missions, star awards and pacing of each level; its row count is the number of levels.

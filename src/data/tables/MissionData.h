@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
-#include "data/MissionType.h"
-#include "data/PlayerDataItemType.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
+#include "shared/MissionType.h"
+#include "shared/PlayerDataItemType.h"
 
 // Level missions; each achieved mission is a star. "Desc" holds "N" where the target goes.
 class MissionData : public IData, public orvik::SingletonBase<MissionData> {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Animation clips of the character models.

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // The characters and their karts: one row per owned level of each character type, with row

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
-#include "data/PlayerDataItemType.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
+#include "shared/PlayerDataItemType.h"
 
 // The player's buyable skills and their prices.
 class PlayerSkillData : public IData, public orvik::SingletonBase<PlayerSkillData> {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Durations, icons, coin values and box odds of the props (ids are PropType values) and of the

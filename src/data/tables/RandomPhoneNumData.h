@@ -1,5 +1,5 @@
 #pragma once
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Sample winners shown by the phone-credit screens.

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
-#include "data/PlayerDataItemType.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
+#include "shared/PlayerDataItemType.h"
 
 // Everything the game hands out. Sign-in days, achievements, drops and star awards name their
 // rewards by the ids of this table.

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Control points of the tracks: "Content" holds points separated by "^", each "x*y*z".

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // The seven days of the sign-in cycle. A reward entry is a reward id, or a character offer

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "data/IData.h"
-#include "data/PlayerDataItemType.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
+#include "shared/PlayerDataItemType.h"
 
 // Stamina offers, ids 1 … the row count.
 class StrengthData : public IData, public orvik::SingletonBase<StrengthData> {

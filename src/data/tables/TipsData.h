@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Tips shown during races, drawn by weight.

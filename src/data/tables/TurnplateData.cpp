@@ -1,6 +1,6 @@
 #include "data/tables/TurnplateData.h"
 
-#include "data/PlayerData.h"
+#include "data/profile/PlayerData.h"
 
 void TurnplateData::AddAward(int id) {
   PlayerData& profile = PlayerData::Instance();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/IDTool.h"
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Singleton.h"
 
 // Settings of the endless race, all in row 1.

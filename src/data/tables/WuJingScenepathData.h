@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "data/IData.h"
+#include "data/tables/IData.h"
 #include "platform/Device.h"
 #include "platform/Singleton.h"
 

@@ -11,7 +11,7 @@
 #include "platform/Pool.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
-#include "race/CarParticleControl.h"
+#include "race/car/CarParticleControl.h"
 
 using namespace orvik;
 

@@ -6,9 +6,9 @@
 #include "platform/Animator.h"
 #include "platform/Pool.h"
 #include "platform/World.h"
-#include "race/AnimatorManager.h"
-#include "race/MechaAnimatorManager.h"
-#include "race/PlayerWheelsRotation.h"
+#include "race/car/AnimatorManager.h"
+#include "race/car/MechaAnimatorManager.h"
+#include "race/car/PlayerWheelsRotation.h"
 #include "race/view/DriverPose.h"
 #include "race/view/KartModel.h"
 

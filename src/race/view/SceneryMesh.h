@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "platform/Render.h"
-#include "race/RoadPath.h"
+#include "race/track/RoadPath.h"
 
 // The land around a track, made from its scenery name: the scenery's style (ground, sky, the
 // props that stand around), props scattered off the road with a stream seeded by the name so

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "platform/Render.h"
-#include "race/RoadPath.h"
+#include "race/track/RoadPath.h"
 
 // The visible track, made from the path itself so the road is always where the cars drive:
 // asphalt wide enough for the lanes at offsets -18 … 18, kerbs, low walls, lane marks and the

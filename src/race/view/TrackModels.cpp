@@ -6,7 +6,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
-#include "race/TrackModelRegistry.h"
+#include "race/track/TrackModelRegistry.h"
 #include "race/view/SceneryMesh.h"
 #include "race/view/TrackMesh.h"
 

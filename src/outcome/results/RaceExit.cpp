@@ -1,0 +1,24 @@
+#include "outcome/results/RaceExit.h"
+
+#include "data/GlobalConst.h"
+#include "data/profile/PlayerData.h"
+#include "race/session/GameController.h"
+#include "ui/loading/SceneSwitch.h"
+
+bool RaceExit::Retry(bool costsStamina) {
+  GameController* controller = GameController::Instance();
+  if (!controller) return false;
+  if (costsStamina) {
+    PlayerData& player = PlayerData::Instance();
+    if (player.GetItemNum(PlayerData::ItemType::Strength) < 1) return false;
+    player.ReduceItemNum(PlayerData::ItemType::Strength, 1);
+  }
+  controller->RestartGame();
+  return true;
+}
+
+void RaceExit::ToMenu(UISceneModuleType module) {
+  GlobalConst::ShowModuleType = module;
+  GlobalConst::SceneName = SceneType::UIScene;
+  SceneSwitch::LoadScene();
+}

@@ -1,0 +1,21 @@
+#include "ui/modules/StandardUITemplates.h"
+
+#include "platform/Pool.h"
+#include "ui/menu/BGManager.h"
+#include "ui/modules/DialogBox.h"
+#include "ui/modules/TranslucentUIMaskManager.h"
+
+using namespace orvik;
+
+void RegisterStandardUITemplates(Pool& pool) {
+  const struct {
+    const char* name;
+    Pool::Builder build;
+  } templates[] = {
+      {"TranslucentUIMask", [](World& world) -> Node& { return TranslucentUIMaskManager::Build(world); }},
+      {"DialogBox", [](World& world) -> Node& { return DialogBox::Build(world); }},
+      {"MainBg", [](World& world) -> Node& { return BGManager::Build(world); }},
+  };
+  for (const auto& entry : templates)
+    if (!pool.HasTemplate(entry.name)) pool.RegisterTemplate(entry.name, entry.build);
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/NodeHandle.h"
+#include "platform/Routine.h"
+#include "ui/modules/UISceneModuleTable.h"
+
+namespace orvik {
+class Node;
+class Pool;
+}  // namespace orvik
+
+class UIBoxBase;
+
+// What the menu's and the race's module managers share: every screen is a module made once
+// from its template when the scene starts (one a frame), kept hidden and shown on demand. The
+// current module has the input layer and the backdrop; each shown module remembers the one
+// it covered and hands the focus back when it closes; the back key goes to the current one.
+class UIModuleManager : public orvik::Component {
+ public:
+  static constexpr const char* kPoolName = "UIModulesPool";
+  static constexpr float kBackdropFade = 0.3f;
+
+  orvik::NodeHandle UICanvas;
+  orvik::NodeHandle FirstCanvas;
+  orvik::NodeHandle SecondCanvas;
+  orvik::NodeHandle ThirdCanvas;
+  orvik::NodeHandle tranUIMask;
+  orvik::Pool* spUIModules = nullptr;
+  UISceneModuleType curBoxType = UISceneModuleType::MainInterface;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void ShowModule(UISceneModuleType boxType);
+  void HideModule(UISceneModuleType boxType);
+  void AndroidBackOnClick();
+  // An inactive instance of the template from the pool, under `parentTran`.
+  orvik::Node* CreateUIBox(std::string_view templateName, orvik::Node* parentTran);
+
+  // The module's controller, or null when this manager has no box for the type (in this
+  // build or at all).
+  UIBoxBase* GetBox(UISceneModuleType type) const;
+  orvik::Node* GetBoxNode(UISceneModuleType type) const;
+  bool IsCreating() const;
+
+ protected:
+  // Which column of the module table this manager builds.
+  virtual bool IsRaceScene() const = 0;
+  // Where the scene's first module and the start-up hand-over differ.
+  virtual UISceneModuleType FirstModule() const = 0;
+  // Runs after a module's creation step (created or not in this build).
+  virtual void AfterModuleStep(UISceneModuleType type) = 0;
+  virtual void PlaceCreatedBox(orvik::Node& box) = 0;
+
+  orvik::Routine UIBoxInit();
+  orvik::Node* CanvasNode(ModuleCanvas canvas) const;
+
+ private:
+  void FirstStart();
+  void EnsureCanvases();
+  void EnsureEventLayerController();
+  bool CreateModule(UISceneModuleType type, const ModuleBox& box);
+  void ApplyLayerAndBackdrop();
+
+  std::array<UIBoxBase*, UISceneModuleTable::kModuleCount> boxes{};
+  std::array<orvik::NodeHandle, UISceneModuleTable::kModuleCount> boxNodes{};
+  int backKeyHandler = 0;
+};
+
+// The manager of the scene that is running (the menu's or the race's), or null.
+UIModuleManager* CurrentUIManager();

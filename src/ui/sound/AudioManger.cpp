@@ -1,0 +1,143 @@
+#include "ui/sound/AudioManger.h"
+
+#include "data/IDTool.h"
+#include "data/profile/PlayerData.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+
+using namespace orvik;
+
+namespace {
+// Character type whose voice lines are the female ones.
+constexpr int kFemaleVoiceType = 5;
+}  // namespace
+
+AudioManger::AudioManger() {
+  PlayerData& profile = PlayerData::Instance();
+  Audio::Get().SetVolume(AudioCategory::Sound, profile.GetSoundVolume());
+  Audio::Get().SetVolume(AudioCategory::Music, profile.GetMusicVolume());
+}
+
+void AudioManger::Update(float realSeconds) {
+  clock += realSeconds;
+  Audio::Get().Update(realSeconds);
+}
+
+void AudioManger::PlaySound(std::string_view audioId, float volume, float) {
+  if (!PlayerData::Instance().GetSoundState()) return;
+  AudioDevice& device = Audio::Get();
+  const std::string path = SoundClips::PathOf(audioId);
+  // The wheel's ticks and the coin clip may pile up; everything else stops at MaxSoundNum.
+  if (device.PlayingCount(path) >= MaxSoundNum && audioId != "Turnplate" && audioId != "Get")
+    return;
+  device.PlaySound(path, volume);
+}
+
+void AudioManger::PlaySequence(std::string_view prefix, int& index, double& since, int limit) {
+  std::string id(prefix);
+  if (since == 0.0) {
+    PlaySound(id + std::to_string(index), 1.0f);
+    since = clock;
+    ++index;
+    return;
+  }
+  const double gap = clock - since;
+  if (gap < repeatSoundTimeGap) {
+    if (gap == 0.0) return;  // a second pick-up in the same frame
+    PlaySound(id + std::to_string(index), 1.0f);
+    if (index < limit) ++index;
+    since = clock;
+    return;
+  }
+  index = 0;
+  since = 0.0;
+  PlaySound(id + "0", 1.0f);
+  index = 1;
+}
+
+void AudioManger::PlayVoiceLine(std::string_view line) {
+  const bool female = IDTool::GetModelType(PlayerData::Instance().GetSelectedModel()) ==
+                      kFemaleVoiceType;
+  PlaySound(std::string(line) + (female ? "Female" : "Male"), 1.0f);
+}
+
+void AudioManger::PlaySound(SoundName name) {
+  switch (name) {
+    case SoundName::Get:
+      PlaySequence("Get", coinSoundNum, currentTime, coinSoundQuantity);
+      return;
+    case SoundName::GetPower:
+      PlaySequence("GetPower", powerSoundNum, currentPowerTime, powerSoundQuantity - 1);
+      return;
+    case SoundName::Fly:
+    case SoundName::SecondJump:
+    case SoundName::Exert:
+      PlayVoiceLine(EnumName(name));
+      return;
+    default:
+      PlaySound(EnumName(name), 1.0f);
+  }
+}
+
+void AudioManger::PlaySoundByName(std::string_view name) {
+  if (std::optional<SoundName> sound = ParseEnum<SoundName>(name)) {
+    PlaySound(*sound);
+    return;
+  }
+  Log::Warning("AudioManger: no sound is named \"", name, "\"; nothing plays");
+}
+
+void AudioManger::StopSound(std::string_view audioId) {
+  if (!PlayerData::Instance().GetSoundState()) return;
+  Audio::Get().StopSound(SoundClips::PathOf(audioId));
+}
+
+void AudioManger::StopSound(SoundName name) { StopSound(EnumName(name)); }
+
+void AudioManger::StopSoundByName(std::string_view name) { StopSound(name); }
+
+void AudioManger::PlayMusic(std::string_view audioId) {
+  if (!PlayerData::Instance().GetMusicState()) return;
+  Audio::Get().PlayMusic(SoundClips::PathOf(audioId), 1.0f, true);
+}
+
+void AudioManger::PlayMusic(MusicName name) { PlayMusic(EnumName(name)); }
+
+void AudioManger::StopMusic() { Audio::Get().StopMusic(); }
+void AudioManger::PauseMusic() { Audio::Get().Pause(AudioCategory::Music); }
+void AudioManger::UnPauseMusic() { Audio::Get().Resume(AudioCategory::Music); }
+void AudioManger::PauseSound() { Audio::Get().Pause(AudioCategory::Sound); }
+void AudioManger::UnPauseSound() { Audio::Get().Resume(AudioCategory::Sound); }
+
+void AudioManger::StopAll() {
+  Audio::Get().Stop(AudioCategory::Sound);
+  Audio::Get().Stop(AudioCategory::Music);
+}
+
+void AudioManger::PauseAll() {
+  PauseSound();
+  PauseMusic();
+}
+
+void AudioManger::UnPauseAll() {
+  UnPauseSound();
+  UnPauseMusic();
+}
+
+float AudioManger::MusicVolume() const { return Audio::Get().Volume(AudioCategory::Music); }
+
+void AudioManger::MusicVolume(float volume) {
+  Audio::Get().SetVolume(AudioCategory::Music, volume);
+  PlayerData::Instance().SetMusicVolume(volume);
+}
+
+float AudioManger::SoundVolume() const { return Audio::Get().Volume(AudioCategory::Sound); }
+
+void AudioManger::SoundVolume(float volume) {
+  Audio::Get().SetVolume(AudioCategory::Sound, volume);
+  PlayerData::Instance().SetSoundVolume(volume);
+}
+
+int AudioManger::GetPlayingAudioNumber(std::string_view audioId) const {
+  return Audio::Get().PlayingCount(SoundClips::PathOf(audioId));
+}

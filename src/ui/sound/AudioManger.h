@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/Singleton.h"
+#include "shared/SoundName.h"
+#include "ui/sound/SoundClips.h"
+
+// The one way the game makes a sound. It turns sound names into clips, obeys the player's
+// sound and music switches and volumes, lets at most MaxSoundNum copies of a clip play at
+// once, and turns quick runs of coin and prop pick-ups into rising sequences of clips.
+//
+// It keeps its own clock, advanced by Update once a frame with the real time that passed;
+// two pick-ups between the same two Updates are "the same frame".
+class AudioManger : public orvik::SingletonBase<AudioManger> {
+ public:
+  using SoundName = ::SoundName;
+  using MusicName = ::MusicName;
+
+  AudioManger();
+
+  // Once a frame: advances the clock and lets the sound card forget finished clips.
+  void Update(float realSeconds);
+
+  void PlaySound(SoundName name);
+  // A sound by its name's text, as tables give it; a text that names no sound logs a line
+  // and plays nothing.
+  void PlaySoundByName(std::string_view name);
+  // A clip directly, by its identifier. The delay is accepted and has no effect.
+  void PlaySound(std::string_view audioId, float volume, float delay = 0.0f);
+
+  void StopSound(SoundName name);
+  void StopSound(std::string_view audioId);
+  void StopSoundByName(std::string_view name);
+
+  void PlayMusic(MusicName name);
+  void PlayMusic(std::string_view audioId);
+  void StopMusic();
+  void PauseMusic();
+  void UnPauseMusic();
+
+  void PauseSound();
+  void UnPauseSound();
+  void StopAll();
+  void PauseAll();
+  void UnPauseAll();
+
+  // The category volumes; setting one also stores it in the profile.
+  float MusicVolume() const;
+  void MusicVolume(float volume);
+  float SoundVolume() const;
+  void SoundVolume(float volume);
+
+  int GetPlayingAudioNumber(std::string_view audioId) const;
+
+  int coinSoundNum = 0;
+  double currentTime = 0.0;
+  int powerSoundNum = 0;
+  double currentPowerTime = 0.0;
+  float repeatSoundTimeGap = 0.5f;
+  int coinSoundQuantity = SoundClips::kCoinSoundQuantity;
+  int powerSoundQuantity = SoundClips::kPowerSoundQuantity;
+  int MaxSoundNum = 3;
+
+ private:
+  // One step of a pick-up sequence: `prefix` + the index, climbing while below `limit`.
+  void PlaySequence(std::string_view prefix, int& index, double& since, int limit);
+  // "Fly" and the like: the female or male line for the selected character.
+  void PlayVoiceLine(std::string_view line);
+
+  double clock = 0.0;
+};
