@@ -107,7 +107,8 @@ void RegisterCarEffectTemplates(World& world) {
   };
   for (const EffectLook& look : looks) Register(pool, look);
   for (int type = 1; type <= 5; ++type) {
-    const std::string suffix = "_" + std::to_string(type);
+    std::string suffix("_");
+    suffix += std::to_string(type);
     Register(pool, {"FX_shapespeedup" + suffix, Blend::Additive,
                     [](MeshBuilder& b) {
                       b.AddCone({0, 2.0f, -2.0f}, 2.0f, -5.0f, 10, {1.0f, 0.6f, 0.2f, 0.6f},

@@ -13,8 +13,8 @@ class ModelDataTest : public orvik::test::DataFixture {
     // Type 3 has five levels; type 1 is not offered; type 2 has only one level.
     std::string table = "Id,Name,RunSpeed,Acceleration,ShapeTime,MaxLevel,IsUse\r\n";
     for (int level = 1; level <= 5; ++level) {
-      table += "1" + std::string("0") + std::to_string(level) + ",Old,1,1,1,5,False\r\n";
-      table += "3" + std::string("0") + std::to_string(level) + ",Kart " +
+      table += std::to_string(100 + level) + ",Old,1,1,1,5,False\r\n";
+      table += std::to_string(300 + level) + ",Kart " +
                std::to_string(level) + "," + std::to_string(40 + level) + ",0." +
                std::to_string(level) + "," + std::to_string(5 + level) + ",5,True\r\n";
     }
