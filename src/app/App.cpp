@@ -14,6 +14,7 @@
 #include "platform/Prefs.h"
 #include "platform/SceneRenderer.h"
 #include "platform/headless/CountingRenderer.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "ui/menu/DemoScene.h"
 #include "ui/modules/PublicSceneObject.h"
@@ -74,6 +75,10 @@ bool App::OpenDataFolder() {
 bool App::OpenBackend() {
   if (options.headless) {
     backend = std::make_unique<HeadlessBackend>();
+    // The silent sound card of tests and bots still times its clips, so a headless run asks
+    // for sounds exactly as a windowed one does.
+    audio = std::make_unique<HeadlessAudio>();
+    Audio::Set(audio.get());
     headlessRenderer = std::make_unique<CountingRenderer>(glm::ivec2(options.width, options.height));
     renderer = headlessRenderer.get();
     SetCurrentRenderer(renderer);

@@ -37,8 +37,8 @@ class AudioDevice {
   virtual void Update(float realSeconds) = 0;
 };
 
-// The device the game plays through. Until the app installs its sound card the game plays
-// into a silent headless device, so code that makes sounds runs anywhere.
+// The device the game plays through. Until the app installs a sound card the game plays into
+// a silent device of this layer's own, so code that makes sounds runs anywhere.
 namespace Audio {
 AudioDevice& Get();
 // nullptr goes back to the silent device. The caller keeps ownership.
