@@ -8,8 +8,14 @@ class GameUIManager : public UIModuleManager, public orvik::SceneInstance<GameUI
  public:
   orvik::NodeHandle tranDialog;
 
-  void Awake() override { RegisterInstance(this); }
-  void OnDestroy() override { UnregisterInstance(this); }
+  void Awake() override {
+    UIModuleManager::Awake();
+    RegisterInstance(this);
+  }
+  void OnDestroy() override {
+    UnregisterInstance(this);
+    UIModuleManager::OnDestroy();
+  }
 
  protected:
   bool IsRaceScene() const override { return true; }

@@ -5,8 +5,14 @@
 // The module manager of the menu scene.
 class UIManager : public UIModuleManager, public orvik::SceneInstance<UIManager> {
  public:
-  void Awake() override { RegisterInstance(this); }
-  void OnDestroy() override { UnregisterInstance(this); }
+  void Awake() override {
+    UIModuleManager::Awake();
+    RegisterInstance(this);
+  }
+  void OnDestroy() override {
+    UnregisterInstance(this);
+    UIModuleManager::OnDestroy();
+  }
 
  protected:
   bool IsRaceScene() const override { return false; }

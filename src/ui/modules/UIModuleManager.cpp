@@ -8,12 +8,10 @@
 #include "platform/UIInputCamera.h"
 #include "platform/World.h"
 #include "ui/modules/EventLayerController.h"
-#include "ui/modules/GameUIManager.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/StandardUITemplates.h"
 #include "ui/modules/TranslucentUIMaskManager.h"
 #include "ui/modules/UIBoxBase.h"
-#include "ui/modules/UIManager.h"
 
 using namespace orvik;
 
@@ -34,10 +32,16 @@ void SetLayer(Node& node, int layer) {
 }  // namespace
 
 UIModuleManager* CurrentUIManager() {
-  UIModuleManager* menu = UIManager::Instance();
-  UIModuleManager* race = GameUIManager::Instance();
+  UIModuleManager* menu = UIModuleManager::OfScene(false);
+  UIModuleManager* race = UIModuleManager::OfScene(true);
   if (GlobalConst::SceneName == SceneType::GameScene) return race ? race : menu;
   return menu ? menu : race;
+}
+
+void UIModuleManager::Awake() { sceneManagers[IsRaceScene()] = this; }
+
+void UIModuleManager::OnDestroy() {
+  if (sceneManagers[IsRaceScene()] == this) sceneManagers[IsRaceScene()] = nullptr;
 }
 
 void UIModuleManager::Start() {

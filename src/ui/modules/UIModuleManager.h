@@ -31,6 +31,9 @@ class UIModuleManager : public orvik::Component {
   orvik::Pool* spUIModules = nullptr;
   UISceneModuleType curBoxType = UISceneModuleType::MainInterface;
 
+  // A manager stands in for its scene (menu or race) from its wake to its end.
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -46,6 +49,9 @@ class UIModuleManager : public orvik::Component {
   UIBoxBase* GetBox(UISceneModuleType type) const;
   orvik::Node* GetBoxNode(UISceneModuleType type) const;
   bool IsCreating() const;
+
+  // The live manager of the race scene (or of the menu scene), or null.
+  static UIModuleManager* OfScene(bool raceScene) { return sceneManagers[raceScene]; }
 
  protected:
   // Which column of the module table this manager builds.
@@ -69,6 +75,7 @@ class UIModuleManager : public orvik::Component {
   std::array<UIBoxBase*, UISceneModuleTable::kModuleCount> boxes{};
   std::array<orvik::NodeHandle, UISceneModuleTable::kModuleCount> boxNodes{};
   int backKeyHandler = 0;
+  static inline UIModuleManager* sceneManagers[2] = {nullptr, nullptr};
 };
 
 // The manager of the scene that is running (the menu's or the race's), or null.
