@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/RaceLauncher.h"
-#include "app/RaceScene.h"
-#include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/LevelData.h"
 #include "platform/Device.h"
@@ -16,9 +13,7 @@
 #include "platform/headless/CountingRenderer.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "ui/menu/DemoScene.h"
-#include "ui/modules/PublicSceneObject.h"
-#include "ui/sound/AudioManger.h"
+#include "scenes/GameSession.h"
 
 #if ORVIK_HAS_WINDOW
 #include "platform/sdl/SdlAudio.h"
@@ -31,13 +26,9 @@ using namespace orvik;
 App::App(LaunchOptions launch) : options(std::move(launch)) {}
 
 App::~App() {
-  // Nodes go first: their OnDestroy hooks may still reach the loop, the interface, the sound
-  // and the renderer.
-  loop.reset();
-  world.reset();
-  UI::SetCurrent(nullptr);
-  ui.reset();
-  Input::SetCurrent(nullptr);
+  // The game goes first: its nodes' OnDestroy hooks may still reach the sound and the
+  // renderer.
+  session.reset();
   Audio::Set(nullptr);
   audio.reset();
   SetCurrentRenderer(nullptr);
@@ -109,33 +100,6 @@ bool App::OpenBackend() {
   return false;
 }
 
-void App::DrawFrame() {
-  drawList.Clear();
-  BuildSceneDrawList(*world, drawList);
-  ui->Draw(drawList);
-  renderer->Draw(drawList);
-}
-
-void App::RegisterScenes() {
-  world->RegisterScene("UIScene", [this](World& w) { BuildDemoScene(w, [this] { loop->Quit(); }); });
-  RaceSceneOptions race;
-  race.autoplay = options.autoplay;
-  race.onFinished = [this](const std::string& summary) {
-    raceSummary = summary;
-    if (options.autoplay) {
-      std::printf("%s\n", summary.c_str());
-      std::fflush(stdout);
-      loop->Quit();
-    }
-  };
-  race.onRefused = [this](const std::string& reason) {
-    std::fprintf(stderr, "orvik-kart: the race cannot start: %s\n", reason.c_str());
-    raceRefused = true;
-    loop->Quit();
-  };
-  world->RegisterScene("GameScene", [race](World& w) { BuildRaceScene(w, race); });
-}
-
 void App::ChooseRace() {
   PlayerData& player = PlayerData::Instance();
   if (options.endless) {
@@ -154,11 +118,6 @@ bool App::LevelExists() const {
   return false;
 }
 
-void App::SaveAll() {
-  if (!PlayerData::Instance().SaveData()) Log::Error("The profile could not be saved");
-  Prefs::Save();
-}
-
 int App::Run() {
   // Checked before anything is written, so a mistyped level leaves no trace.
   if (!LevelExists()) return 2;
@@ -166,39 +125,28 @@ int App::Run() {
   if (!OpenBackend()) return 1;
   Device::SeedAll(options.seed);
 
-  world = std::make_unique<World>();
-  World::SetCurrent(world.get());
-  loop = std::make_unique<GameLoop>(*world, *backend);
-  Input::SetCurrent(&input);
-  ui = std::make_unique<UI>(*world, *renderer, input);
-  UI::SetCurrent(ui.get());
-  loop->AddHook(LoopPhase::Input, [this] {
-    if (InputEventQueue* events = backend->Events()) input.Update(*events, world->time.unscaledDeltaTime);
-    ui->Update();
-  });
-  loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });
-  loop->AddHook(LoopPhase::FrameEnd, [this] {
-    AudioManger::Instance().Update(world->time.unscaledDeltaTime);
-    Audio::Get().Update(world->time.unscaledDeltaTime);
-    Prefs::SaveIfDirty();
-  });
-  backend->onApplicationPause = [this](bool paused) {
-    if (auto* service = PublicSceneObject::Existing()) service->OnApplicationPause(paused);
-    if (paused) SaveAll();
+  GameSessionOptions game;
+  game.autoplay = options.autoplay;
+  game.onRaceFinished = [this](const std::string& summary) {
+    if (!options.autoplay) return;
+    std::printf("%s\n", summary.c_str());
+    std::fflush(stdout);
+    session->Quit();
   };
-
-  RegisterScenes();
+  game.onRaceRefused = [](const std::string& reason) {
+    std::fprintf(stderr, "orvik-kart: the race cannot start: %s\n", reason.c_str());
+  };
+  session = std::make_unique<GameSession>(*backend, *renderer, std::move(game));
   ChooseRace();
-  // Until the menus exist the game goes straight into the race the profile has selected.
-  GlobalConst::SceneName = options.demo ? SceneType::UIScene : SceneType::GameScene;
-  world->LoadSceneNow(options.demo ? "UIScene" : "GameScene");
-  const long long frames = loop->Run(options.frames);
+  session->LoadFirstScene(options.demo);
+  const long long frames = session->Run(options.frames);
   Log::Info("orvik-kart: stopped after ", frames, " frames");
-  SaveAll();
-  if (raceRefused) return 1;
-  if (options.autoplay && raceSummary.empty())
-    if (const RaceLauncher* launcher = world->FindComponent<RaceLauncher>(true))
-      std::printf("%s\n", launcher->Summary(false).c_str());
+  session->SaveAll();
+  if (session->RaceRefused()) return 1;
+  if (options.autoplay && session->RaceSummary().empty()) {
+    const std::string summary = session->CurrentRaceSummary();
+    if (!summary.empty()) std::printf("%s\n", summary.c_str());
+  }
   if (options.screenshot && !renderer->Screenshot(*options.screenshot)) {
     std::fprintf(stderr, "orvik-kart: could not write the screenshot %s\n", options.screenshot->string().c_str());
     return 1;

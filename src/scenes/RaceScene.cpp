@@ -1,6 +1,5 @@
-#include "app/RaceScene.h"
+#include "scenes/RaceScene.h"
 
-#include "app/RaceLauncher.h"
 #include "outcome/OutcomeModules.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Physics.h"
@@ -20,6 +19,7 @@
 #include "race/view/CarEffectTemplates.h"
 #include "race/view/CharacterTemplates.h"
 #include "race/view/TrackModels.h"
+#include "scenes/RaceLauncher.h"
 #include "ui/modules/GameUIManager.h"
 
 using namespace orvik;

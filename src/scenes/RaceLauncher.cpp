@@ -1,4 +1,4 @@
-#include "app/RaceLauncher.h"
+#include "scenes/RaceLauncher.h"
 
 #include <algorithm>
 #include <cstdio>

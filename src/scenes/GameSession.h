@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/GameLoop.h"
+#include "platform/Input.h"
+#include "platform/Render.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+
+struct GameSessionOptions {
+  // The bot drives the player's car instead of the steering keys.
+  bool autoplay = false;
+  // Called once with the summary line when a race has reached its results.
+  std::function<void(const std::string& summary)> onRaceFinished;
+  // Called instead when the race cannot start, with the reason; the loop stops.
+  std::function<void(const std::string& reason)> onRaceRefused;
+};
+
+// The game running on a backend: the world with its two scenes, the game loop, input, the
+// interface, the sound clock and the save points. The app runs one in a window or headless;
+// the tests and the benchmarks run the same one on the headless backend, so they race the
+// scene the player runs. The data folder and the sound card are set up before it.
+class GameSession {
+ public:
+  GameSession(orvik::Backend& backend, orvik::Renderer& renderer, GameSessionOptions options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // The interface preview, or the race the profile has selected.
+  void LoadFirstScene(bool demo);
+  // Runs frames until quit, or `frames` frames when it is positive. Returns the frames run.
+  long long Run(long long frames = 0);
+  void Quit() { loop->Quit(); }
+  // Writes everything that must survive the game stopping here.
+  void SaveAll();
+
+  orvik::World& GetWorld() { return *world; }
+  orvik::GameLoop& Loop() { return *loop; }
+  orvik::UI& Interface() { return *ui; }
+  // The summary line of the finished race; empty until a race has reached its results.
+  const std::string& RaceSummary() const { return raceSummary; }
+  bool RaceRefused() const { return raceRefused; }
+  // The summary of the race as it stands, finished or not; empty outside a race.
+  std::string CurrentRaceSummary() const;
+
+ private:
+  void RegisterScenes();
+  void DrawFrame();
+
+  orvik::Backend& backend;
+  orvik::Renderer& renderer;
+  GameSessionOptions options;
+  std::unique_ptr<orvik::World> world;
+  std::unique_ptr<orvik::GameLoop> loop;
+  orvik::Input input;
+  std::unique_ptr<orvik::UI> ui;
+  orvik::DrawList drawList;
+  std::string raceSummary;
+  bool raceRefused = false;
+};
