@@ -1,8 +1,6 @@
-#include <filesystem>
-#include <random>
-
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
 #include "data/profile/DesCode.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/AboutUsData.h"
@@ -44,27 +42,6 @@
 using namespace orvik;
 
 namespace {
-
-// A data folder of its own for the profile benchmarks, removed at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    path = std::filesystem::temp_directory_path() / ("orvik-bench-data-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(path);
-    Files::SetDataFolder(path);
-    Prefs::Load();
-    Resources::SetRoot(ORVIK_DEFAULT_RESOURCE_DIR);
-  }
-  ~BenchFolder() {
-    PlayerData::ResetInstance();
-    Prefs::Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
- private:
-  std::filesystem::path path;
-};
 
 template <typename... Tables>
 std::int64_t LoadCold() {

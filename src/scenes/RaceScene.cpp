@@ -28,21 +28,30 @@ void RegisterRaceContent(World& world) {
   RegisterCharacterTemplates(world);
   RegisterCarEffectTemplates(world);
   if (!TrackModelRegistry::Has("Road/Asphalt")) RegisterTrackModels();
+  RegisterRaceScreens(world);
+}
+
+void RegisterRaceScreens(World& world) {
   Pool& modules = world.GetPools().Get(UIModuleManager::kPoolName);
   OutcomeModules::RegisterTemplates(modules);
   GameSkillControl::RegisterTemplate(modules);
 }
 
+RaceSession BuildRaceSession(World& world) {
+  // Waking, the controller reads the race's values that every later builder relies on. The
+  // race screens sit on their own root, apart from the 3D scene that the end of a race hides.
+  RaceSession built;
+  Node& session = world.CreateNode("GameController");
+  built.data = &session.AddComponent<GameData>();
+  built.screens = &world.CreateNode("GameUIManager").AddComponent<GameUIManager>();
+  built.controller = &session.AddComponent<GameController>();
+  return built;
+}
+
 void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   RegisterRaceContent(world);
-
-  // The session first: waking, the controller reads the race's values that every later
-  // builder relies on. The race screens sit on their own root, apart from the 3D scene that
-  // the end of a race hides.
-  Node& session = world.CreateNode("GameController");
-  session.AddComponent<GameData>();
-  world.CreateNode("GameUIManager").AddComponent<GameUIManager>();
-  session.AddComponent<GameController>();
+  // The session first: every later builder relies on the race's values.
+  BuildRaceSession(world);
 
   Node& managers = world.CreateNode("Manager");
   managers.AddComponent<PhysicsWorld>();

@@ -5,6 +5,9 @@
 namespace orvik {
 class World;
 }
+class GameController;
+class GameData;
+class GameUIManager;
 
 // How a race scene is run from the command line.
 struct RaceSceneOptions {
@@ -19,5 +22,17 @@ struct RaceSceneOptions {
 // chase camera and the steering, as the level or endless race in the profile asks.
 void BuildRaceScene(orvik::World& world, const RaceSceneOptions& options);
 
-// Registers what every race spawns by name (karts, robots, effects, road and scenery models).
+// Registers what every race spawns by name (karts, robots, effects, road and scenery models,
+// the race screens).
 void RegisterRaceContent(orvik::World& world);
+// Registers the race screens alone, as templates of the module pool.
+void RegisterRaceScreens(orvik::World& world);
+
+// The session part of the race scene, the first thing it builds: the race record, the race's
+// module manager and the session controller, in that order.
+struct RaceSession {
+  GameData* data = nullptr;
+  GameUIManager* screens = nullptr;
+  GameController* controller = nullptr;
+};
+RaceSession BuildRaceSession(orvik::World& world);

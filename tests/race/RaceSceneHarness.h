@@ -13,14 +13,13 @@
 #include "data/tables/ModelData.h"
 #include "data/tables/PropConfigData.h"
 #include "data/tables/RewardData.h"
-#include "outcome/OutcomeModules.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
-#include "platform/Pool.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "props/countdown/GameSkillControl.h"
 #include "race/session/GameController.h"
 #include "race/session/GameData.h"
+#include "scenes/RaceScene.h"
 #include "services/analytics/RaceAnalytics.h"
 #include "ui/UIHarness.h"
 #include "ui/modules/GameUIManager.h"
@@ -67,9 +66,9 @@ struct RecordingAnalytics : RaceAnalytics {
   std::vector<std::string> lastParams;
 };
 
-// A race scene as the app builds it, without track and cars: the race record, the module
-// manager with the race screens and the controller, run by the real loop in a fresh data
-// folder, with small tables and a silent recording sound card.
+// The session part of the real race scene, without track and cars: the race record, the
+// module manager with the race screens and the controller, run by the real loop in a fresh
+// data folder, with small tables and a silent recording sound card.
 class RaceSceneHarness : public DataFixture {
  protected:
   RaceSceneHarness() {
@@ -107,16 +106,15 @@ class RaceSceneHarness : public DataFixture {
     ModelData::Instance().LoadText(table, "Data/ModelData");
   }
 
-  // Builds the scene in the app's order and runs frames until every module exists.
+  // Builds the race scene's session with its screens and runs frames until every module
+  // exists.
   void BuildScene() {
     GlobalConst::SceneName = SceneType::GameScene;
-    Pool& modules = ui.world.GetPools().Get(UIModuleManager::kPoolName);
-    OutcomeModules::RegisterTemplates(modules);
-    GameSkillControl::RegisterTemplate(modules);
-    Node& session = ui.world.CreateNode("GameController");
-    data = &session.AddComponent<GameData>();
-    manager = &ui.world.CreateNode("GameUIManager").AddComponent<GameUIManager>();
-    controller = &session.AddComponent<GameController>();
+    RegisterRaceScreens(ui.world);
+    const RaceSession session = BuildRaceSession(ui.world);
+    data = session.data;
+    manager = session.screens;
+    controller = session.controller;
     for (int frame = 0; frame < 200 && (frame == 0 || manager->IsCreating()); ++frame) ui.Frames(1);
     ASSERT_FALSE(manager->IsCreating());
   }

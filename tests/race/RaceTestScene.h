@@ -1,12 +1,9 @@
 #pragma once
-// A small race scene for the race tests and the race benchmark: a long rectangular loop built
-// from a road row of its own, tables cut down to what a race reads, the player's car and four
-// opponent slots, and the race managers, all in a world of their own.
-#include <stdlib.h>
-
-#include <filesystem>
+// A small fixture for the units of car motion, the drivers and the referee: a long
+// rectangular loop built from a road row of its own, tables cut down to what a race reads, the
+// player's car and four opponent slots built as the race scene builds them, and the referee,
+// in a world of their own. Whole races run the real scene (tests/scenes/).
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "data/profile/PlayerData.h"
@@ -32,6 +29,7 @@
 #include "race/rules/CarManager.h"
 #include "race/session/GameData.h"
 #include "race/track/RoadPathManager.h"
+#include "support/TestSupport.h"
 #include "ui/sound/AudioManger.h"
 
 namespace racetest {
@@ -81,24 +79,8 @@ inline void RegisterTemplates(orvik::World& world) {
     effects.RegisterTemplate(name, [name](World& w) -> Node& { return w.CreateNode(name); });
 }
 
-// The profile and the preferences of a scene go to a fresh folder of their own. (The
-// benchmarks use this scene too, without the test support library.)
-struct ScratchFolder {
-  std::filesystem::path path;
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvik-race-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-};
-
 struct Scene {
-  ScratchFolder folder;
+  orvik::test::TempFolder folder;
   orvik::World world;
   GameData* data = nullptr;
   RoadPathManager* track = nullptr;
@@ -111,7 +93,7 @@ struct Scene {
   explicit Scene(const std::string& levelRow = "1,Test,,30,2,201|301|401|501,Rank,,,900") {
     using namespace orvik;
     World::SetCurrent(&world);
-    Files::SetDataFolder(folder.path);
+    Files::SetDataFolder(folder.Path());
     PlayerData::ResetInstance();
     AudioManger::ResetInstance();
     Device::SeedAll(7);

@@ -1,0 +1,98 @@
+#include "scenes/RaceScene.h"
+
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/DataFixture.h"
+#include "data/GlobalConst.h"
+#include "data/profile/PlayerData.h"
+#include "platform/Device.h"
+#include "race/rules/CarManager.h"
+#include "scenes/HeadlessGame.h"
+#include "ui/sound/AudioManger.h"
+
+using namespace orvik;
+
+namespace {
+
+struct Race {
+  const char* name;
+  int level;  // 0: the endless race
+  const char* expected;
+};
+
+// The race scene the player runs, built from the shipped content and raced by the bot on the
+// headless backends, in this process: what the executable does, through the same library.
+class RaceSceneFixture : public test::ProfileFixture {
+ protected:
+  RaceSceneFixture() {
+    AudioManger::ResetInstance();
+    GlobalConst::FirstIn = true;
+    GlobalConst::IsReady = false;
+    GlobalConst::IsUIReady = false;
+  }
+  ~RaceSceneFixture() override { AudioManger::ResetInstance(); }
+
+  // Races the level (or the endless race) to its results; the summary line.
+  std::string RaceToResults(int level, std::uint64_t seed) {
+    PlayerData& player = PlayerData::Instance();
+    if (level == 0) {
+      player.SetGameMode("WuJin");
+    } else {
+      player.SetGameMode("Level");
+      player.SetSelectedLevel(level);
+    }
+    Device::SeedAll(seed);
+    GameSessionOptions options;
+    options.autoplay = true;
+    HeadlessGame game(options);
+    GameSession& session = game.Session();
+    session.LoadFirstScene(false);
+    cars = 0;
+    // Stopped by hand at the end of the first race: the session quits only when asked.
+    session.Loop().AddHook(LoopPhase::FrameEnd, [&] {
+      if (const CarManager* field = session.GetWorld().FindComponent<CarManager>(true))
+        cars = static_cast<int>(field->carMoveList.size());
+      if (!session.RaceSummary().empty()) session.Quit();
+    });
+    session.Run(60 * 60 * 16);
+    EXPECT_FALSE(session.RaceRefused());
+    return session.RaceSummary().empty() ? session.CurrentRaceSummary() : session.RaceSummary();
+  }
+
+  int cars = 0;
+};
+
+class RaceSceneTest : public RaceSceneFixture, public testing::WithParamInterface<Race> {};
+
+TEST_P(RaceSceneTest, TheBotRacesTheRealSceneToItsResults) {
+  const Race& race = GetParam();
+  const std::string summary = RaceToResults(race.level, 4);
+  EXPECT_THAT(summary, testing::ContainsRegex(race.expected));
+  EXPECT_THAT(summary, testing::HasSubstr("\"cars\":" + std::to_string(cars)))
+      << "the summary counts the cars the referee raced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, RaceSceneTest,
+    testing::Values(Race{"Rank", 1, "\"mode\":\"Rank\".*\"finished\":true"},
+                    Race{"LimitTime", 2, "\"mode\":\"LimitTime\".*\"finished\":true"},
+                    Race{"DualMeet", 4, "\"mode\":\"DualMeet\".*\"finished\":true"},
+                    Race{"Weedout", 7, "\"mode\":\"Weedout\".*\"finished\":true"},
+                    Race{"WuJing", 0, "\"mode\":\"WuJing\".*\"laps\":[1-9]"}),
+    [](const testing::TestParamInfo<Race>& info) { return std::string(info.param.name); });
+
+using RaceSceneAgainTest = RaceSceneFixture;
+
+TEST_F(RaceSceneAgainTest, TheSameSeedRacesTheSameRaceTwiceInOneProcess) {
+  const std::string first = RaceToResults(7, 9);
+  PlayerData::ResetInstance();
+  AudioManger::ResetInstance();
+  GlobalConst::FirstIn = true;
+  const std::string second = RaceToResults(7, 9);
+  EXPECT_EQ(first, second) << "nothing of one race may leak into the next";
+}
+
+}  // namespace
