@@ -54,6 +54,7 @@ void GameSession::RegisterScenes() {
   world->RegisterScene("UIScene", [this](World& w) { BuildDemoScene(w, [this] { loop->Quit(); }); });
   RaceSceneOptions race;
   race.autoplay = options.autoplay;
+  race.drawn = backend.HasWindow();
   race.onFinished = [this](const std::string& summary) {
     raceSummary = summary;
     if (options.onRaceFinished) options.onRaceFinished(summary);

@@ -53,6 +53,9 @@ std::string RaceLauncher::Summary(bool finished) const {
   line += ",\"laps\":" + std::to_string(me ? std::max(0, me->circleCount - 1) : 0);
   line += ",\"raceTime\":" + Fixed(raceTime);
   line += ",\"coins\":" + std::to_string(data ? data->curCoin() : 0);
+  line += ",\"eggs\":" + std::to_string(data ? data->curEggCount : 0);
+  line += ",\"boxes\":" + std::to_string(data ? data->curBoxCount : 0);
+  line += ",\"smashed\":" + std::to_string(data ? data->crashCarCount() : 0);
   line += std::string(",\"finished\":") + (finished ? "true" : "false");
   line += std::string(",\"win\":") + (data && data->IsWin ? "true" : "false") + "}";
   return line;

@@ -7,6 +7,9 @@
 #include "platform/World.h"
 #include "props/countdown/GameSkillControl.h"
 #include "props/drops/DropItemManage.h"
+#include "props/placement/CreatePropManager.h"
+#include "props/placement/ItemTemplates.h"
+#include "props/view/ItemModels.h"
 #include "race/camera/CarCameraFollow.h"
 #include "race/car/RaceCarBuilder.h"
 #include "race/drivers/AutoplayDriver.h"
@@ -73,6 +76,9 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   eye.AddComponent<CarCameraFollow>();
   eye.AddComponent<CameraEffect>();
   managers.AddComponent<DropItemManage>().mainCamera = &camera.View();
+
+  ItemTemplates::Register(world, options.drawn ? ItemTemplates::Dresser(ItemModels::Dress) : nullptr);
+  world.CreateNode("CreatePropManager", &managers).AddComponent<CreatePropManager>();
 
   Node& director = world.CreateNode("RaceLauncher");
   RaceLauncher& launcher = director.AddComponent<RaceLauncher>();

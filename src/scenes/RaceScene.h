@@ -12,6 +12,8 @@ class GameUIManager;
 // How a race scene is run from the command line.
 struct RaceSceneOptions {
   bool autoplay = false;
+  // The race is shown in a window: the track items get their models.
+  bool drawn = false;
   // Called once with the summary line when the race has reached its results.
   std::function<void(const std::string& summary)> onFinished;
   // Called instead when the race cannot start, with the reason.

@@ -9,15 +9,18 @@ on) and a slack that shrinks as the levels get harder, so every timed race stays
 WuJingScenepathData and WuJingConfigData are the endless race's. The endless draw never picks
 the last scenery row, so that row repeats the first one and says so.
 
-Item groups ("Content", "IDList") name ItemGroupData ids 1-12, easier groups first, for the
-item placement to define; missions are left to the results screen's table. Run from anywhere
-after design_tracks.py.
+The item group lists ("Content", "IDList") come from tools/items/groups.txt, which
+design_items.py turns into the item group table; missions are left to the results screen's
+table. Run from anywhere after design_tracks.py.
 """
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "resources", "Data")
+sys.path.insert(0, os.path.join(HERE, "..", "items"))
+import design_items  # noqa: E402
 
 # RoadData id -> scenery; the road model is the track's "Type" in RoadData.
 SCENERY = {1: "Meadow", 2: "Harbour", 3: "Canyon", 4: "Hills", 5: "Glacier", 6: "Volcano",
@@ -77,6 +80,7 @@ def write(name, header, rows):
 
 def main():
     lengths, roads = track_lengths()
+    level_groups, endless_groups = design_items.level_lists()
     game_rows = [[0, "Endless race: only its laps are read", "", 0, 1, "", "WuJing",
                   SCENERY[1], roads[1], 1]]
     level_rows = []
@@ -96,8 +100,7 @@ def main():
             use_time = math.ceil(race_seconds * slack) if mode == T else 0
             total = math.ceil(race_seconds * 1.3)
         note = f"{mode} on {SCENERY[track]}" + (f" {laps} laps" if laps else "")
-        first_group = min(6, 2 * ((level - 1) // 8)) + 1
-        groups = "|".join(str(first_group + i) for i in range(6))
+        groups = "|".join(map(str, level_groups[level]))
         game_rows.append([level, note, groups, use_time, max(laps, 1), opponents, mode,
                           SCENERY[track], roads[track], track])
 
@@ -133,7 +136,7 @@ def main():
                                   "InitTime", "ReduceTime", "MinTime"], path_rows)
     write("WuJingConfigData", ["Id", "IDList", "RewardDis", "RewardJewelCount", "InitTime",
                                "ReduceTime", "MinTime", "OpponentList"],
-          [[1, "1|3|5|7|9|11", "0|1000|3000|6000|10000|15000", "1|2|4|6|10|15", 60, 4, 40,
+          [[1, "|".join(map(str, endless_groups)), "0|1000|3000|6000|10000|15000", "1|2|4|6|10|15", 60, 4, 40,
             "101|201|301|401|501"]])
     for level, row in enumerate(game_rows):
         print(level, row[1], "time", row[3], "opponents", row[5])

@@ -5,6 +5,7 @@
 #include "platform/Pool.h"
 #include "platform/RestartRoutine.h"
 #include "platform/World.h"
+#include "props/pickups/ItemBase.h"
 #include "race/car/AnimatorManager.h"
 #include "race/car/CarMove.h"
 #include "race/car/CarParticleControl.h"
@@ -19,6 +20,13 @@ void PropControl::Init() {
   itemPool = &GetWorld().GetPools().Get("ItemPool");
   carMove = GetComponent<CarMove>();
   carParticleControl = GetComponent<CarParticleControl>();
+}
+
+void PropControl::OnTriggerEnter(Node& other) {
+  if (ItemBase* touched = ItemBase::OfTrigger(other)) {
+    item = touched;
+    item->GetItem(this);
+  }
 }
 
 void PropControl::UsePropByType(PropType propType) {

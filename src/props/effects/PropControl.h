@@ -6,10 +6,12 @@
 
 class CarMove;
 class CarParticleControl;
+class ItemBase;
 
 namespace orvik {
+class Node;
 class Pool;
-}
+}  // namespace orvik
 
 // The prop state of one racing car: which timed prop states run on it (the car's top speed
 // and invincibility read them), its two models (normal and robot form) and the prop it holds.
@@ -20,6 +22,8 @@ class PropControl : public orvik::Component {
   CarMove* carMove = nullptr;
   CarParticleControl* carParticleControl = nullptr;
   orvik::Pool* itemPool = nullptr;
+  // The pick-up touched last.
+  ItemBase* item = nullptr;
   bool isSpeedUp = false;
   float speedUpTime = 0.0f;
   bool isSpeedAdd = false;
@@ -31,6 +35,8 @@ class PropControl : public orvik::Component {
   int curHavePropId = 0;
 
   void Init();
+  // A pick-up's trigger met: the item decides what the car gets.
+  void OnTriggerEnter(orvik::Node& other) override;
   void UsePropByType(PropType propType);
   // Speed-up for `lastTime` seconds of race time; a second use while it runs only refreshes
   // the time left.

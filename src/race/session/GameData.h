@@ -92,6 +92,9 @@ class GameData : public orvik::Component, public orvik::SceneInstance<GameData> 
   float CuttleFishTime = 0.0f;
 
   int curEggCount = 0;
+  // Prop boxes and speed pads the player took in this race.
+  int curBoxCount = 0;
+  int curSpeedPadCount = 0;
 
  private:
   void FailStart(std::string reason);

@@ -103,6 +103,7 @@ void RegisterCarEffectTemplates(World& world) {
       {"FX_xuanyun01_hg", Blend::Additive, [=](MeshBuilder& b) { Stars(b, gold, 1.0f, 2.8f, 5); }, 240.0f},
       {"FX_bianda01_hg", Blend::Additive,
        [](MeshBuilder& b) { b.AddCylinder({0, 0.1f, -1.0f}, 3.0f, 0.2f, 14, {0.4f, 1.0f, 0.4f, 0.6f}); }, 0.0f, 12.0f},
+      {"FX_jinbi01_hg", Blend::Additive, [=](MeshBuilder& b) { Stars(b, gold, 0.9f, 1.2f, 6); }, 540.0f, 18.0f},
       {"FX_chidaoju01_hg", Blend::Additive, [](MeshBuilder& b) { Stars(b, {1, 1, 1, 0.9f}, 1.2f, 1.5f, 6); }, 360.0f},
   };
   for (const EffectLook& look : looks) Register(pool, look);

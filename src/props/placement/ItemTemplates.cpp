@@ -1,0 +1,77 @@
+#include "props/placement/ItemTemplates.h"
+
+#include <string>
+#include <tuple>
+
+#include "platform/Node.h"
+#include "platform/Physics.h"
+#include "platform/Pool.h"
+#include "platform/Rigidbody.h"
+#include "platform/World.h"
+#include "props/pickups/CoinProp.h"
+#include "props/pickups/ColorEggProp.h"
+#include "race/car/CarMove.h"
+#include "race/traffic/NormalCarControl.h"
+#include "race/traffic/NormalCarItem.h"
+#include "race/traffic/TrafficKinds.h"
+
+using namespace orvik;
+
+namespace {
+
+// The item's node and, as its child, the trigger a racing car's volume meets.
+template <typename Item>
+Item& MakeItem(World& world, std::string_view name, float triggerRadius) {
+  Node& node = world.CreateNode(name);
+  Item& item = node.AddComponent<Item>();
+  Node* trigger = &world.CreateNode(ItemBase::kTriggerName, &node);
+  trigger->tag = ItemBase::kItemTag;
+  trigger->layer = PhysicsLayers::Item;
+  SphereCollider& volume = trigger->AddComponent<SphereCollider>();
+  volume.radius = triggerRadius;
+  volume.center = glm::vec3(0.0f, 1.0f, 0.0f);
+  return item;
+}
+
+Node& MakeTrafficCar(World& world, const TrafficKind& kind) {
+  Node& node = world.CreateNode(kind.name);
+  node.tag = CarMove::kCarTag;
+  node.layer = PhysicsLayers::ItemCar;
+  CarMove& move = node.AddComponent<CarMove>();
+  move.carType = CarMove::CarType::NormalCar;
+  move.speed = move.maxSpeed = move.origMaxSpeed = kind.speed;
+  node.AddComponent<NormalCarItem>().id = kind.itemId;
+  node.AddComponent<NormalCarControl>();
+  BoxCollider& volume = node.AddComponent<BoxCollider>();
+  volume.size = glm::vec3(kind.width, kind.height, kind.length);
+  volume.center = glm::vec3(0.0f, kind.height * 0.5f, 0.0f);
+  node.AddComponent<Rigidbody>();
+  return node;
+}
+
+void Add(Pool& pool, std::string name, const ItemTemplates::Dresser& dress, Pool::Builder build) {
+  pool.RegisterTemplate(name, [name, dress, build](World& world) -> Node& {
+    Node& node = build(world);
+    if (dress) dress(node, name);
+    return node;
+  });
+}
+
+}  // namespace
+
+void ItemTemplates::Register(World& world, const Dresser& dress) {
+  Pool& pool = world.GetPools().Get(ItemBase::kPoolName);
+  for (const auto& [name, type, id] : {std::tuple{"CoinBig", CoinProp::CoinType::Big, 1},
+                                       std::tuple{"CoinSmall", CoinProp::CoinType::Small, 2}})
+    Add(pool, name, dress, [name, type, id](World& w) -> Node& {
+      CoinProp& coin = MakeItem<CoinProp>(w, name, 1.3f);
+      coin.coinType = type;
+      coin.id = id;
+      return coin.GetNode();
+    });
+  Add(pool, "ColorEgg", dress, [](World& w) -> Node& {
+    return MakeItem<ColorEggProp>(w, "ColorEgg", 1.4f).GetNode();
+  });
+  for (const TrafficKind& kind : TrafficKinds::All())
+    Add(pool, std::string(kind.name), dress, [&kind](World& w) -> Node& { return MakeTrafficCar(w, kind); });
+}

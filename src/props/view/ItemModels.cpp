@@ -1,0 +1,150 @@
+#include "props/view/ItemModels.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/Log.h"
+#include "platform/MeshBuilder.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Node.h"
+#include "platform/SceneRenderer.h"
+#include "platform/World.h"
+#include "race/traffic/TrafficKinds.h"
+
+using namespace orvik;
+
+namespace {
+
+// Turns a model about its up axis and lets it bob, on frame time: only the look moves.
+class ItemSpin : public Component {
+ public:
+  ItemSpin(float degreesPerSecond, float bobHeight) : spin(degreesPerSecond), bob(bobHeight) {}
+  void Update() override {
+    age += GetWorld().time.deltaTime;
+    Node& node = GetNode();
+    node.localRotation = glm::angleAxis(glm::radians(spin * age), glm::vec3(0, 1, 0));
+    node.localPosition.y = base + bob * std::sin(age * 3.0f);
+  }
+  void OnEnable() override { base = GetNode().localPosition.y; }
+
+ private:
+  float spin, bob;
+  float age = 0.0f;
+  float base = 0.0f;
+};
+
+const glm::mat4 kStandUp = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0));
+
+Node& Model(Node& item, std::string_view mesh, const std::function<void(MeshBuilder&)>& shape,
+            Blend blend = Blend::Opaque, Shading shading = Shading::Lit) {
+  Node& model = item.GetWorld().CreateNode("Model", &item);
+  if (const MeshId id = SharedMesh(mesh, shape); id != kNoMesh) {
+    Material material;
+    material.blend = blend;
+    material.shading = shading;
+    model.AddComponent<MeshRenderer>(id, material);
+  }
+  return model;
+}
+
+void Coin(MeshBuilder& b, float radius) {
+  const Color gold{1.0f, 0.82f, 0.15f, 1.0f}, rim{0.85f, 0.6f, 0.05f, 1.0f};
+  const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(0, 1.2f, 0)) * kStandUp;
+  b.AddCylinder({0, -0.12f, 0}, radius, 0.24f, 16, rim, at);
+  b.AddCylinder({0, -0.14f, 0}, radius * 0.7f, 0.28f, 16, gold, at);
+}
+
+void Egg(MeshBuilder& b) {
+  const glm::mat4 tall = glm::translate(glm::mat4(1.0f), glm::vec3(0, 1.3f, 0)) *
+                         glm::scale(glm::mat4(1.0f), glm::vec3(0.8f, 1.05f, 0.8f));
+  b.AddBall({0, 0, 0}, 1.0f, 6, 10, {1.0f, 0.97f, 0.9f, 1.0f}, tall);
+  const Color stripes[] = {{0.95f, 0.3f, 0.55f, 1.0f}, {0.3f, 0.75f, 0.95f, 1.0f}, {0.45f, 0.85f, 0.3f, 1.0f}};
+  for (int i = 0; i < 3; ++i)
+    b.AddCylinder({0, -0.6f + 0.45f * i, 0}, 0.84f - 0.08f * std::abs(i - 1), 0.16f, 12, stripes[i], tall);
+}
+
+Color Shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+
+void Wheels(MeshBuilder& b, const TrafficKind& kind) {
+  const Color tyre{0.1f, 0.1f, 0.1f, 1.0f};
+  const glm::mat4 side = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 0, 1));
+  for (float z : {kind.length * 0.32f, -kind.length * 0.32f})
+    for (float x : {kind.width * 0.5f, -kind.width * 0.5f - 0.3f})
+      b.AddCylinder({0, 0, 0}, 0.45f, 0.3f, 10, tyre, glm::translate(glm::mat4(1.0f), {x + 0.15f, 0.45f, z}) * side);
+}
+
+// A road vehicle: body, cabin with windows, lights and wheels.
+void Vehicle(MeshBuilder& b, const TrafficKind& kind, Color paint, bool boxy) {
+  const Color glass{0.25f, 0.35f, 0.45f, 1.0f}, light{1.0f, 0.95f, 0.7f, 1.0f}, rear{0.9f, 0.1f, 0.1f, 1.0f};
+  const float body = boxy ? kind.height * 0.8f : kind.height * 0.5f;
+  b.AddBox({0, 0.35f + body * 0.5f, 0}, {kind.width, body, kind.length}, paint);
+  const float cabinLength = boxy ? kind.length * 0.9f : kind.length * 0.5f;
+  const float cabinHeight = kind.height - body - 0.35f;
+  if (cabinHeight > 0.2f) {
+    b.AddBox({0, 0.35f + body + cabinHeight * 0.5f, -kind.length * 0.05f},
+             {kind.width * 0.9f, cabinHeight, cabinLength}, Shade(paint, 0.9f));
+    b.AddBox({0, 0.35f + body + cabinHeight * 0.5f, -kind.length * 0.05f},
+             {kind.width * 0.92f, cabinHeight * 0.6f, cabinLength * 0.95f}, glass);
+  } else {
+    b.AddBox({0, 0.35f + body * 0.75f, kind.length * 0.48f}, {kind.width * 0.9f, body * 0.35f, 0.08f}, glass);
+  }
+  for (float x : {kind.width * 0.35f, -kind.width * 0.35f}) {
+    b.AddBox({x, 0.6f, kind.length * 0.5f}, {0.45f, 0.25f, 0.06f}, light);
+    b.AddBox({x, 0.6f, -kind.length * 0.5f}, {0.45f, 0.25f, 0.06f}, rear);
+  }
+  Wheels(b, kind);
+}
+
+// A town driver's kart: a low tub, a driver with a helmet in the kart's colour.
+void TownKart(MeshBuilder& b, const TrafficKind& kind, Color paint) {
+  b.AddBox({0, 0.55f, 0}, {kind.width, 0.5f, kind.length}, paint);
+  b.AddBox({0, 0.9f, kind.length * 0.3f}, {kind.width * 0.8f, 0.3f, kind.length * 0.35f}, Shade(paint, 0.8f));
+  b.AddBox({0, 0.8f, -kind.length * 0.45f}, {kind.width * 1.1f, 0.15f, 0.5f}, {0.2f, 0.2f, 0.2f, 1.0f});
+  b.AddBall({0, 1.35f, -0.3f}, 0.45f, 4, 8, {0.95f, 0.8f, 0.65f, 1.0f});
+  b.AddBall({0, 1.75f, -0.3f}, 0.5f, 4, 8, Shade(paint, 1.15f));
+  Wheels(b, kind);
+}
+
+void DressTraffic(Node& item, const TrafficKind& kind, int index) {
+  static const Color paints[] = {{0.2f, 0.45f, 0.85f, 1.0f}, {0.95f, 0.95f, 0.95f, 1.0f}, {0.85f, 0.45f, 0.15f, 1.0f},
+                                 {1.0f, 0.8f, 0.1f, 1.0f},   {0.2f, 0.65f, 0.3f, 1.0f},   {0.8f, 0.2f, 0.6f, 1.0f},
+                                 {0.1f, 0.75f, 0.75f, 1.0f}, {0.55f, 0.3f, 0.85f, 1.0f},  {0.9f, 0.25f, 0.2f, 1.0f}};
+  const Color paint = paints[index];
+  const bool isKart = kind.name.starts_with("NormalNPCCar");
+  const bool boxy = kind.height > 2.0f;
+  Model(item, kind.name, [&kind, paint, isKart, boxy](MeshBuilder& b) {
+    if (isKart)
+      TownKart(b, kind, paint);
+    else
+      Vehicle(b, kind, paint, boxy);
+  });
+}
+
+void Placeholder(Node& item, std::string_view prefabName) {
+  Log::Warning("ItemModels: no model for \"", prefabName, "\"; it shows as a magenta block");
+  Model(item, "ItemPlaceholder", [](MeshBuilder& b) { b.AddBox({0, 1, 0}, {2, 2, 2}, {1, 0, 1, 1}); });
+}
+
+}  // namespace
+
+void ItemModels::Dress(Node& item, std::string_view prefabName) {
+  if (prefabName == "CoinBig") {
+    Model(item, "CoinBig", [](MeshBuilder& b) { Coin(b, 1.0f); }, Blend::Opaque, Shading::Unlit).AddComponent<ItemSpin>(180.0f, 0.0f);
+    return;
+  }
+  if (prefabName == "CoinSmall") {
+    Model(item, "CoinSmall", [](MeshBuilder& b) { Coin(b, 0.7f); }, Blend::Opaque, Shading::Unlit).AddComponent<ItemSpin>(220.0f, 0.0f);
+    return;
+  }
+  if (prefabName == "ColorEgg") {
+    Model(item, "ColorEgg", Egg).AddComponent<ItemSpin>(60.0f, 0.25f);
+    return;
+  }
+  const auto& kinds = TrafficKinds::All();
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    if (kinds[i].name == prefabName) return DressTraffic(item, kinds[i], static_cast<int>(i));
+  Placeholder(item, prefabName);
+}
