@@ -75,7 +75,7 @@ inline void RegisterTemplates(orvik::World& world) {
   }
   Pool& effects = world.GetPools().Get(CarParticleControl::kPoolName);
   for (const char* name : {"FX_taihen01", "FX_huohua02", "explosion", "FX_wudijiasu01_hg",
-                           "FX_hudun02", "FX_shandian01_hg", "FX_xuanyun01_hg"})
+                           "FX_hudun02", "FX_shandian01_hg", "FX_xuanyun01_hg", "FX_jinbi01_hg"})
     effects.RegisterTemplate(name, [name](World& w) -> Node& { return w.CreateNode(name); });
 }
 
