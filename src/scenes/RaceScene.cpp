@@ -9,6 +9,7 @@
 #include "props/drops/DropItemManage.h"
 #include "props/placement/CreatePropManager.h"
 #include "props/placement/ItemTemplates.h"
+#include "props/projectiles/BehaviourTemplates.h"
 #include "props/view/ItemModels.h"
 #include "race/camera/CarCameraFollow.h"
 #include "race/car/RaceCarBuilder.h"
@@ -30,6 +31,7 @@ using namespace orvik;
 void RegisterRaceContent(World& world) {
   RegisterCharacterTemplates(world);
   RegisterCarEffectTemplates(world);
+  BehaviourTemplates::Register(world);
   if (!TrackModelRegistry::Has("Road/Asphalt")) RegisterTrackModels();
   RegisterRaceScreens(world);
 }

@@ -20,6 +20,7 @@
 #include "platform/Pool.h"
 #include "platform/Routine.h"
 #include "platform/World.h"
+#include "props/projectiles/BehaviourTemplates.h"
 #include "race/car/AnimatorManager.h"
 #include "race/car/CarMove.h"
 #include "race/car/CarParticleControl.h"
@@ -49,7 +50,7 @@ inline std::string ModelTable() {
   return text;
 }
 
-// Everything a car model or an effect can be asked for by name.
+// Everything a car model, an effect or a projectile can be asked for by name.
 inline void RegisterTemplates(orvik::World& world) {
   using namespace orvik;
   Pool& characters = world.GetPools().Get("CharactersPool");
@@ -73,6 +74,7 @@ inline void RegisterTemplates(orvik::World& world) {
       return robot;
     });
   }
+  BehaviourTemplates::Register(world);
   Pool& effects = world.GetPools().Get(CarParticleControl::kPoolName);
   for (const char* name : {"FX_taihen01", "FX_huohua02", "explosion", "FX_wudijiasu01_hg",
                            "FX_hudun02", "FX_shandian01_hg", "FX_xuanyun01_hg", "FX_jinbi01_hg"})

@@ -7,28 +7,15 @@
 #include "platform/Node.h"
 #include "platform/Physics.h"
 #include "props/effects/PropControl.h"
-#include "props/projectiles/TrackRunner.h"
 #include "race/car/CarMove.h"
-#include "race/track/RoadPath.h"
 #include "ui/sound/AudioManger.h"
 
 using namespace orvik;
 
 void MissileBehaviour::Launch(float pathLen, float offset, CarMove* target, float laneOffset) {
-  const RoadPath* path = Path();
-  CarMove* user = UserCar();
-  if (!path || !user) {
-    Recycle();
-    return;
-  }
-  startLen = moveLen = pathLen;
-  xOffset = offset;
   mOffset = laneOffset;
-  speed = user->speed;
   targetCarMove = target;
-  selfTrans = GetNode().Handle();
-  TrackRunner::PlaceAt(GetNode(), *path, pathLen, offset);
-  isFlying = true;
+  StartRun(pathLen, offset);
 }
 
 void MissileBehaviour::DropLostTarget() {
@@ -41,35 +28,20 @@ void MissileBehaviour::FixedUpdate() {
   if (!isFlying || EndedWithRace() || RacePaused()) return;
   const float dt = StepTime();
   DropLostTarget();
-  Node& self = GetNode();
   if (targetCarMove) {
+    Node& self = GetNode();
+    const glm::vec3 from = self.WorldPosition();
     const glm::vec3 aim = targetCarMove->GetNode().WorldPosition();
-    targetDistance = glm::distance(self.WorldPosition(), aim);
+    targetDistance = glm::distance(from, aim);
     if (targetDistance > 0.0f && targetDistance < kHomingDistance) {
-      const glm::vec3 from = self.WorldPosition();
       self.SetWorldPosition(from + (aim - from) * std::min(1.0f, kHomingRate * dt));
       return;
     }
   }
-  FollowTrack(dt);
-}
-
-void MissileBehaviour::FollowTrack(float dt) {
-  const RoadPath* path = Path();
-  if (!path) {
-    Recycle();
-    return;
-  }
   const float lane = targetCarMove ? targetCarMove->xOffset : mOffset;
   const float rate = targetCarMove ? kTargetLaneRate : kOwnLaneRate;
   xOffset += (lane - xOffset) * std::min(1.0f, rate * dt);
-  speed = std::min(speed + acceleration, maxSpeed);
-  moveLen += speed * dt;
-  TrackRunner::Follow(GetNode(), *path, moveLen, xOffset, kTurnRate * dt);
-  if (moveLen - startLen > maxLen) {
-    isFlying = false;
-    Recycle();
-  }
+  RunStep(dt);
 }
 
 void MissileBehaviour::OnTriggerEnter(Node& other) {

@@ -1,12 +1,8 @@
 #include "props/projectiles/TurtleShellBehaviour.h"
 
-#include <algorithm>
-
 #include "platform/Node.h"
 #include "props/effects/PropControl.h"
-#include "props/projectiles/TrackRunner.h"
 #include "race/car/CarMove.h"
-#include "race/track/RoadPath.h"
 
 using namespace orvik;
 
@@ -15,36 +11,13 @@ PropType TurtleShellBehaviour::TipType() const {
 }
 
 void TurtleShellBehaviour::Launch(float pathLen, float offset, float topSpeed) {
-  const RoadPath* path = Path();
-  CarMove* user = UserCar();
-  if (!path || !user) {
-    Recycle();
-    return;
-  }
-  startLen = moveLen = pathLen;
-  xOffset = offset;
-  speed = user->speed;
   maxSpeed = topSpeed;
-  selfTrans = GetNode().Handle();
-  TrackRunner::PlaceAt(GetNode(), *path, pathLen, offset);
-  isFlying = true;
+  StartRun(pathLen, offset);
 }
 
 void TurtleShellBehaviour::FixedUpdate() {
   if (!isFlying || EndedWithRace() || RacePaused()) return;
-  const RoadPath* path = Path();
-  if (!path) {
-    Recycle();
-    return;
-  }
-  const float dt = StepTime();
-  speed = std::min(speed + acceleration, maxSpeed);
-  moveLen += speed * dt;
-  TrackRunner::Follow(GetNode(), *path, moveLen, xOffset, kTurnRate * dt);
-  if (moveLen - startLen > maxLen) {
-    isFlying = false;
-    Recycle();
-  }
+  RunStep(StepTime());
 }
 
 void TurtleShellBehaviour::OnTriggerEnter(Node& other) {

@@ -255,6 +255,8 @@ TEST(CarManagerPacing, OpponentsFarAheadOrBehindGetThePlayersSpeedPlusOrMinusAVa
     scene.Car(0).speed = test.playerSpeed;
     opponent.maxSpeed = 75.0f;
     scene.manager->propConList[1]->isSpeedUp = test.speedProp;
+    // The speed-up lasts through the case.
+    scene.manager->propConList[1]->speedUpTime = 100.0f;
     scene.manager->changeSpeedCal = 0;
     scene.Step(CarManager::kPacingInterval - 1);
     EXPECT_FLOAT_EQ(opponent.maxSpeed, 75.0f) << "pacing waits for its 40th step";
