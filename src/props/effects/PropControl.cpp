@@ -10,7 +10,6 @@
 #include "platform/Pool.h"
 #include "platform/World.h"
 #include "props/pickups/ItemBase.h"
-#include "props/pickups/ItemBase.h"
 #include "race/car/AnimatorManager.h"
 #include "race/car/CarMove.h"
 #include "race/car/CarParticleControl.h"
@@ -99,13 +98,6 @@ void PropControl::UseCurProp() {
   if (curHavePropId == 0) return;
   UsePropByType(static_cast<PropType>(curHavePropId));
   curHavePropId = 0;
-}
-
-void PropControl::OnTriggerEnter(Node& other) {
-  if (ItemBase* touched = ItemBase::OfTrigger(other)) {
-    item = touched;
-    item->GetItem(this);
-  }
 }
 
 void PropControl::UsePropByType(PropType propType) {

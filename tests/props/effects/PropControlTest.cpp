@@ -155,7 +155,9 @@ TEST_F(PropControlTest, EveryHitLandsUnlessTheCarIsProtectedAndFollowsWithInvinc
         EXPECT_FALSE(victim.isInvincible);
         EXPECT_FLOAT_EQ(car.speed, 20.0f);
       }
-      if (guard == Guard::None) EXPECT_EQ(victim.isInvincible, !c.throughInvincibility);
+      if (guard == Guard::None) {
+        EXPECT_EQ(victim.isInvincible, !c.throughInvincibility);
+      }
     }
 }
 
