@@ -69,7 +69,7 @@ void Along(const RoadPath& path, float step, Stamp stamp) {
 
 }  // namespace
 
-TrackPicture TrackPicture::Draw(const RoadPath& path, int size) {
+TrackPicture TrackPicture::Draw(const RoadPath& path, int size, const std::vector<Mark>& marks) {
   glm::vec3 low(1e30f), high(-1e30f);
   for (const glm::vec3& point : path.smoothPointList) {
     low = glm::min(low, point);
@@ -124,6 +124,9 @@ TrackPicture TrackPicture::Draw(const RoadPath& path, int size) {
   for (std::size_t i = 0; i + 1 < path.origPointList.size(); ++i)
     canvas.Disk(canvas.ToPixel(path.origPointList[i]), std::max(1.5f, 1.6f * scale),
                 i == 0 ? Colour{20, 20, 200} : Colour{210, 40, 40});
+  for (const Mark& mark : marks)
+    canvas.Disk(canvas.ToPixel(path.GetPointByLen(mark.len, mark.offset)), std::max(1.2f, mark.radius * scale),
+                {mark.r, mark.g, mark.b});
   return picture;
 }
 

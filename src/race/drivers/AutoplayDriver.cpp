@@ -2,29 +2,65 @@
 
 #include <cmath>
 
+#include "platform/Node.h"
+#include "platform/World.h"
+#include "props/pickups/ItemBase.h"
+#include "props/placement/CreatePropManager.h"
 #include "race/car/CarMove.h"
 #include "race/drivers/PlayerCarControl.h"
 #include "race/rules/CarManager.h"
 #include "race/session/RaceStepOrder.h"
+
+using namespace orvik;
 
 namespace {
 // A lane must be this much clearer before the bot leaves the one it is in, so it does not
 // wobble between two equal lanes.
 constexpr float kSwitchMargin = 4.0f;
 constexpr float kOnLane = 1.0f;
+// Running into traffic below top speed is a shove and a big loss of speed.
+constexpr float kTrafficWeight = 2.0f;
+constexpr std::size_t kReservedThings = 256;
 }  // namespace
+
+void AutoplayDriver::Awake() { ahead.reserve(kReservedThings); }
 
 int AutoplayDriver::FixedPhase() const { return RaceStepOrder::Drivers - 1; }
 
-float AutoplayDriver::LaneCost(const CarMove& self, float lane) const {
-  float cost = std::fabs(lane - self.xOffset) * 0.05f;
+void AutoplayDriver::SeeAhead(const CarMove& self) {
+  ahead.clear();
   if (const CarManager* manager = CarManager::Instance())
     for (const CarMove* other : manager->carMoveList) {
       if (!other || other == &self || !other->IsActiveAndEnabled()) continue;
       const float gap = other->moveLen - self.moveLen;
-      if (gap <= 0.0f || gap > kLookAhead) continue;
-      if (std::fabs(other->xOffset - lane) < kCarWidth) cost += kLookAhead - gap;
+      if (gap > 0.0f && gap <= kLookAhead) ahead.push_back({other->xOffset, kCarWidth, kLookAhead - gap});
     }
+  const CreatePropManager* items = CreatePropManager::Instance();
+  if (!items) return;
+  const World& world = GetWorld();
+  for (const ItemContentStru& item : items->usingItemContentList) {
+    const Node* node = world.Get(item.selfTrans);
+    if (!node || !node->ActiveInHierarchy()) continue;
+    if (item.isCar) {
+      const CarMove* car = node->GetComponent<CarMove>();
+      if (!car || !car->isRunning) continue;
+      const float gap = car->moveLen - self.moveLen;
+      if (gap > 0.0f && gap <= kTrafficLookAhead)
+        ahead.push_back({car->xOffset, kCarWidth, kTrafficWeight * (kTrafficLookAhead - gap)});
+      continue;
+    }
+    // A taken box hides its trigger until it is back.
+    const Node* trigger = node->Find(ItemBase::kTriggerName);
+    const float gap = item.pathZ - self.moveLen;
+    if (trigger && trigger->ActiveSelf() && gap > 0.0f && gap <= kLookAhead)
+      ahead.push_back({item.pos.x, kPickupReach, -kPickupValue});
+  }
+}
+
+float AutoplayDriver::LaneCost(const CarMove& self, float lane) const {
+  float cost = std::fabs(lane - self.xOffset) * 0.05f;
+  for (const Thing& thing : ahead)
+    if (std::fabs(thing.offset - lane) < thing.halfWidth) cost += thing.cost;
   return cost;
 }
 
@@ -41,6 +77,7 @@ void AutoplayDriver::FixedUpdate() {
   PlayerCarControl* player = PlayerCarControl::Instance();
   if (!player || !player->carMove) return;
   const CarMove& car = *player->carMove;
+  SeeAhead(car);
   float best = targetLane, bestCost = LaneCost(car, targetLane) - kSwitchMargin;
   for (float lane : kLanes)
     if (const float cost = LaneCost(car, lane); cost < bestCost) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/tables/ItemGroupData.h"
+#include "data/tables/PropConfigData.h"
+#include "props/placement/CreatePropManager.h"
+#include "props/placement/ItemTemplates.h"
 #include "race/RaceTestScene.h"
 #include "race/drivers/AutoplayDriver.h"
 #include "race/drivers/PlayerCarControl.h"
@@ -29,4 +33,36 @@ TEST(AutoplayDriver, LeavesALaneBlockedAheadAndHoldsAFreeOne) {
   scene.Step();
   EXPECT_FALSE(player.isLeft);
   EXPECT_FALSE(player.isRight);
+}
+
+TEST(AutoplayDriver, GoesForTheCoinsAndRoundTheTrafficAhead) {
+  racetest::Scene scene;
+  ItemGroupData::Instance().LoadText(
+      "Id,Note,Content\n"
+      "1,,CoinSmall^7.5* 0.0* 10.0^0.0* 0.0* 0.0* 1.0|CoinSmall^7.5* 0.0* 20.0^0.0* 0.0* 0.0* 1.0|"
+      "CoinSmall^7.5* 0.0* 30.0^0.0* 0.0* 0.0* 1.0\n"
+      "2,,NormalCar3^7.5* 0.0* 60.0^0.0* 0.0* 0.0* 1.0\n",
+      "ItemGroupData");
+  PropConfigData::Instance().LoadText("Id,AddCoin\n2,1\n33,6\n", "PropConfigData");
+  ItemTemplates::Register(scene.world);
+  ASSERT_TRUE(scene.Start(GameLevelModel::Rank));
+  scene.Freeze();
+  for (int i = 1; i < static_cast<int>(scene.manager->carMoveList.size()); ++i) scene.Car(i).moveLen = 0.0f;
+  AutoplayDriver& bot = scene.world.CreateNode("Bot").AddComponent<AutoplayDriver>();
+  CreatePropManager& items = scene.world.CreateNode("Items").AddComponent<CreatePropManager>();
+  items.runState = CreatePropManager::State::TestList;
+  items.itemGroupIDList = {"1", "2"};
+  CarMove& me = scene.PlayerCar();
+  me.moveLen = 0.0f;
+  me.xOffset = 0.0f;
+  scene.Step(12);
+  EXPECT_FLOAT_EQ(bot.TargetLane(), 7.5f) << "the coins' lane";
+
+  // Past the coins, a lorry stands in that lane.
+  me.moveLen = 35.0f;
+  me.xOffset = 7.5f;
+  scene.Step();
+  EXPECT_NE(bot.TargetLane(), 7.5f);
+  ItemGroupData::ResetInstance();
+  PropConfigData::ResetInstance();
 }
