@@ -33,7 +33,13 @@ CATALOGUE = [
     ("CoinBig", "Big coin", "PickupProp"),
     ("CoinSmall", "Small coin", "PickupProp"),
     ("ColorEgg", "Colour egg", "PickupProp"),
-] + [(f"NormalCar{i}", name, "Traffic") for i, name in
+    ("PropBox", "Prop box", "PickupProp"),
+    ("SpeedPad", "Speed pad", "RoadProp"),
+    ("GiftBag", "Gift bag", "Other"),
+] + [(f"FixedProp{i}", name, "PickupProp") for i, name in
+     zip(range(14, 26), ["Robot form", "Missile", "Banana peel", "Mushroom", "Fire balls", "Mine",
+                         "Boxing gloves", "Ink", "Green shell", "Red shells", "Lightning",
+                         "Extra speed"])] + [(f"NormalCar{i}", name, "Traffic") for i, name in
      enumerate(["Saloon", "Van", "Lorry", "Taxi", "Bus"], start=1)] + [
     (f"NormalNPCCar{i}", f"Town kart {i}", "Traffic") for i in range(1, 5)]
 PREFABS = {name for name, _, _ in CATALOGUE}

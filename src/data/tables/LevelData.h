@@ -30,4 +30,8 @@ class LevelData : public IData, public orvik::SingletonBase<LevelData> {
   const std::string& GetLevelIcon(int id) { return GetProperty("LevelIcon", id); }
   float GetAheadDis(int id) { return ReadFloat("AheadDis", id); }
   float GetLastDis(int id) { return ReadFloat("LastDis", id); }
+  // The level gift offers. This game configures none, so no level offers one.
+  bool GetYizeGiftState(int) const { return false; }
+  bool GetFreeYizeGiftState(int) const { return false; }
+  bool GetPassGameGiftState(int) const { return false; }
 };

@@ -10,6 +10,7 @@
 #include "platform/Pool.h"
 #include "platform/World.h"
 #include "props/pickups/ItemBase.h"
+#include "props/placement/CreatePropManager.h"
 #include "race/car/AnimatorManager.h"
 #include "race/car/CarMove.h"
 #include "race/car/CarParticleControl.h"
@@ -298,6 +299,7 @@ void PropControl::StartShapeShift(float lastTime) {
       if (!changeSound.empty()) AudioManger::Instance().PlaySoundByName(changeSound);
     }
     AudioManger::Instance().StopSound(SoundName::Drifting);
+    if (CreatePropManager* items = CreatePropManager::Instance()) items->InsertGruop();
   }
   if (shapeShftTime <= 0.0f) ChangeToCar();
 }

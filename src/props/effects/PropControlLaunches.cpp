@@ -7,6 +7,7 @@
 #include "platform/Pool.h"
 #include "platform/World.h"
 #include "props/effects/PropControl.h"
+#include "props/placement/CreatePropManager.h"
 #include "props/projectiles/BananaBehaviour.h"
 #include "props/projectiles/CarriedBehaviours.h"
 #include "props/projectiles/FlyBmobBehaviour.h"
@@ -141,6 +142,7 @@ void PropControl::StartFlyBomb(int bombCount) {
   flyBombWavesLeft = kFlyBombWaves;
   flyBombWait.Stop();
   LaunchFlyBombWave();
+  if (CreatePropManager* items = CreatePropManager::Instance()) items->InsertGruop();
 }
 
 void PropControl::LaunchFlyBombWave() {

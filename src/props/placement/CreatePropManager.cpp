@@ -14,6 +14,7 @@
 #include "platform/Pool.h"
 #include "platform/World.h"
 #include "props/pickups/ItemBase.h"
+#include "props/placement/ItemOtherInfo.h"
 #include "race/car/CarMove.h"
 #include "platform/LookRotation.h"
 #include "race/drivers/PlayerCarControl.h"
@@ -209,6 +210,7 @@ void CreatePropManager::CreateItem() {
     const glm::vec3 at = path->GetPointByLen(item.pathZ, item.pos.x);
     node->SetWorldPosition(at);
     node->SetWorldRotation(LookRotation(path->GetPointByLen(item.pathZ + 1.0f, item.pos.x) - at));
+    ItemOtherInfo::SetOtherInfoOfTrans(*node, item.otherInfo);
     if (ItemBase* base = node->GetComponent<ItemBase>()) base->Init();
     NormalCarItem* car = node->GetComponent<NormalCarItem>();
     if (car) car->InitNormalCarPos(item.pathZ, item.pos.x);

@@ -10,6 +10,10 @@
 #include "platform/World.h"
 #include "props/pickups/CoinProp.h"
 #include "props/pickups/ColorEggProp.h"
+#include "props/pickups/LiBaoProp.h"
+#include "props/pickups/RandomProp.h"
+#include "props/pickups/SimplePickups.h"
+#include "shared/PropType.h"
 #include "race/car/CarMove.h"
 #include "race/traffic/NormalCarControl.h"
 #include "race/traffic/NormalCarItem.h"
@@ -59,6 +63,8 @@ void Add(Pool& pool, std::string name, const ItemTemplates::Dresser& dress, Pool
 
 }  // namespace
 
+std::string ItemTemplates::FixedPropName(int propId) { return "FixedProp" + std::to_string(propId); }
+
 void ItemTemplates::Register(World& world, const Dresser& dress) {
   Pool& pool = world.GetPools().Get(ItemBase::kPoolName);
   for (const auto& [name, type, id] : {std::tuple{"CoinBig", CoinProp::CoinType::Big, 1},
@@ -72,6 +78,17 @@ void ItemTemplates::Register(World& world, const Dresser& dress) {
   Add(pool, "ColorEgg", dress, [](World& w) -> Node& {
     return MakeItem<ColorEggProp>(w, "ColorEgg", 1.4f).GetNode();
   });
+  Add(pool, "PropBox", dress, [](World& w) -> Node& { return MakeItem<RandomProp>(w, "PropBox", 1.6f).GetNode(); });
+  Add(pool, "SpeedPad", dress, [](World& w) -> Node& { return MakeItem<SpeedUpProp>(w, "SpeedPad", 2.2f).GetNode(); });
+  Add(pool, "GiftBag", dress, [](World& w) -> Node& { return MakeItem<LiBaoProp>(w, "GiftBag", 1.6f).GetNode(); });
+  for (int prop = kFirstTrackProp; prop <= kLastTrackProp; ++prop) {
+    const std::string name = FixedPropName(prop);
+    Add(pool, name, dress, [name, prop](World& w) -> Node& {
+      CommonProp& item = MakeItem<CommonProp>(w, name, 1.5f);
+      item.id = prop;
+      return item.GetNode();
+    });
+  }
   for (const TrafficKind& kind : TrafficKinds::All())
     Add(pool, std::string(kind.name), dress, [&kind](World& w) -> Node& { return MakeTrafficCar(w, kind); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace orvik {
@@ -13,6 +14,11 @@ class World;
 // in a dresser that adds the models, so a headless race builds none.
 namespace ItemTemplates {
 using Dresser = std::function<void(orvik::Node& item, std::string_view prefabName)>;
+
+// The props that can lie on the road as they are, "FixedProp14" to "FixedProp25".
+constexpr int kFirstTrackProp = 14;
+constexpr int kLastTrackProp = 25;
+std::string FixedPropName(int propId);
 
 void Register(orvik::World& world, const Dresser& dress = {});
 }  // namespace ItemTemplates

@@ -1,5 +1,6 @@
 #include "props/view/ItemModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/Node.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
+#include "props/placement/ItemTemplates.h"
 #include "race/traffic/TrafficKinds.h"
 
 using namespace orvik;
@@ -64,6 +66,62 @@ void Egg(MeshBuilder& b) {
   const Color stripes[] = {{0.95f, 0.3f, 0.55f, 1.0f}, {0.3f, 0.75f, 0.95f, 1.0f}, {0.45f, 0.85f, 0.3f, 1.0f}};
   for (int i = 0; i < 3; ++i)
     b.AddCylinder({0, -0.6f + 0.45f * i, 0}, 0.84f - 0.08f * std::abs(i - 1), 0.16f, 12, stripes[i], tall);
+}
+
+// A question mark of small blocks on the face of a box, drawn in the face's own plane (x
+// across, y up), standing `out` in front of the face.
+void QuestionMark(MeshBuilder& b, const glm::mat4& face, float out, Color color) {
+  const glm::vec3 blocks[][2] = {
+      {{-0.35f, 0.55f, 0}, {0.2f, 0.35f, 0}}, {{0.0f, 0.72f, 0}, {0.5f, 0.2f, 0}}, {{0.35f, 0.5f, 0}, {0.2f, 0.4f, 0}},
+      {{0.15f, 0.22f, 0}, {0.3f, 0.2f, 0}},   {{0.0f, 0.0f, 0}, {0.2f, 0.35f, 0}},  {{0.0f, -0.45f, 0}, {0.22f, 0.2f, 0}},
+  };
+  for (const auto& [at, size] : blocks)
+    b.AddBox({at.x, at.y, out}, {size.x, size.y, 0.06f}, color, face);
+}
+
+void PropBox(MeshBuilder& b) {
+  const Color blue{0.2f, 0.5f, 1.0f, 1.0f}, edge{0.95f, 0.95f, 1.0f, 1.0f}, mark{1.0f, 0.85f, 0.1f, 1.0f};
+  const glm::mat4 centre = glm::translate(glm::mat4(1.0f), glm::vec3(0, 1.4f, 0));
+  b.AddBox({0, 0, 0}, {1.8f, 1.8f, 1.8f}, blue, centre);
+  for (float x : {-0.9f, 0.9f})
+    for (float z : {-0.9f, 0.9f}) b.AddBox({x, 0, z}, {0.15f, 1.95f, 0.15f}, edge, centre);
+  for (int side = 0; side < 4; ++side)
+    QuestionMark(b, centre * glm::rotate(glm::mat4(1.0f), glm::radians(90.0f * side), glm::vec3(0, 1, 0)), 0.92f,
+                 mark);
+}
+
+// A pad flat on the road with three chevrons pointing the way.
+void SpeedPad(MeshBuilder& b) {
+  const Color base{0.1f, 0.35f, 0.2f, 1.0f}, arrow{0.3f, 1.0f, 0.45f, 1.0f};
+  b.AddBox({0, 0.04f, 0}, {5.0f, 0.08f, 4.0f}, base);
+  for (int i = 0; i < 3; ++i) {
+    const float z = -1.2f + 1.2f * i;
+    for (float side : {-1.0f, 1.0f}) {
+      const glm::mat4 arm = glm::translate(glm::mat4(1.0f), glm::vec3(side * 0.8f, 0.1f, z)) *
+                            glm::rotate(glm::mat4(1.0f), glm::radians(side * 40.0f), glm::vec3(0, 1, 0));
+      b.AddBox({0, 0, 0}, {1.9f, 0.06f, 0.35f}, arrow, arm);
+    }
+  }
+}
+
+void GiftBag(MeshBuilder& b) {
+  const Color sack{0.75f, 0.25f, 0.85f, 1.0f}, ribbon{1.0f, 0.85f, 0.2f, 1.0f};
+  b.AddBall({0, 1.2f, 0}, 1.1f, 5, 10, sack);
+  b.AddCylinder({0, 2.0f, 0}, 0.45f, 0.5f, 10, sack);
+  b.AddCylinder({0, 1.95f, 0}, 0.5f, 0.15f, 10, ribbon);
+  b.AddBox({0, 2.6f, 0}, {0.9f, 0.3f, 0.2f}, ribbon);
+}
+
+// A prop that lies on the road as it is: an orb in the prop's colour inside a white ring.
+void FixedProp(MeshBuilder& b, int propId) {
+  static const Color colours[] = {{0.6f, 0.6f, 0.7f, 1}, {0.9f, 0.2f, 0.2f, 1}, {1.0f, 0.9f, 0.2f, 1},
+                                  {0.9f, 0.4f, 0.4f, 1}, {1.0f, 0.5f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 1},
+                                  {0.95f, 0.3f, 0.3f, 1}, {0.25f, 0.2f, 0.4f, 1}, {0.2f, 0.8f, 0.3f, 1},
+                                  {0.85f, 0.15f, 0.15f, 1}, {0.95f, 0.95f, 0.3f, 1}, {0.3f, 0.8f, 1.0f, 1}};
+  const int index = std::clamp(propId - ItemTemplates::kFirstTrackProp, 0, 11);
+  b.AddBall({0, 1.4f, 0}, 0.8f, 5, 10, colours[index]);
+  b.AddCylinder({0, -0.08f, 0}, 1.2f, 0.16f, 16, {1, 1, 1, 1},
+                glm::translate(glm::mat4(1.0f), glm::vec3(0, 1.4f, 0)) * kStandUp);
 }
 
 Color Shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
@@ -143,6 +201,25 @@ void ItemModels::Dress(Node& item, std::string_view prefabName) {
     Model(item, "ColorEgg", Egg).AddComponent<ItemSpin>(60.0f, 0.25f);
     return;
   }
+  if (prefabName == "PropBox") {
+    Model(item, "PropBox", PropBox).AddComponent<ItemSpin>(90.0f, 0.2f);
+    return;
+  }
+  if (prefabName == "SpeedPad") {
+    Model(item, "SpeedPad", SpeedPad, Blend::Opaque, Shading::Unlit);
+    return;
+  }
+  if (prefabName == "GiftBag") {
+    // Half a turn every two seconds.
+    Model(item, "GiftBag", GiftBag).AddComponent<ItemSpin>(90.0f, 0.15f);
+    return;
+  }
+  for (int prop = ItemTemplates::kFirstTrackProp; prop <= ItemTemplates::kLastTrackProp; ++prop)
+    if (prefabName == ItemTemplates::FixedPropName(prop)) {
+      const std::string name = ItemTemplates::FixedPropName(prop);
+      Model(item, name, [prop](MeshBuilder& b) { FixedProp(b, prop); }).AddComponent<ItemSpin>(120.0f, 0.25f);
+      return;
+    }
   const auto& kinds = TrafficKinds::All();
   for (std::size_t i = 0; i < kinds.size(); ++i)
     if (kinds[i].name == prefabName) return DressTraffic(item, kinds[i], static_cast<int>(i));

@@ -5,6 +5,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/World.h"
 #include "props/effects/PropControl.h"
+#include "props/pickups/MagnetCheck.h"
 #include "race/car/CarMove.h"
 #include "race/car/CarParticleControl.h"
 #include "race/drivers/OpponenetCarControl.h"
@@ -33,6 +34,7 @@ Node& BuildCar(World& world, Node* parent, std::string_view name, CarMove::CarTy
 Node& RaceCarBuilder::BuildPlayerCar(World& world, Node* parent, std::string_view name) {
   Node& car = BuildCar(world, parent, name, CarMove::CarType::PlayerCar);
   car.AddComponent<PlayerCarControl>();
+  MagnetCheck::AddTo(car);
   return car;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
+#include "props/pickups/LiBaoProp.h"
 #include "race/car/AnimatorManager.h"
 #include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
@@ -49,6 +50,7 @@ void GameController::Awake() {
   }
   data->Init();
   GlobalConst::IsReady = true;
+  LiBaoProp::isShow = false;
 }
 
 void GameController::OnDestroy() { UnregisterInstance(this); }

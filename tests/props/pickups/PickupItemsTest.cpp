@@ -9,7 +9,12 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "props/effects/PropControl.h"
 #include "props/pickups/CoinProp.h"
+#include "props/drops/DropItemManage.h"
 #include "props/pickups/ColorEggProp.h"
+#include "props/pickups/LiBaoProp.h"
+#include "props/pickups/RandomProp.h"
+#include "props/pickups/SimplePickups.h"
+#include "props/placement/ItemOtherInfo.h"
 #include "props/placement/ItemTemplates.h"
 #include "race/RaceTestScene.h"
 #include "race/traffic/NormalCarItem.h"
@@ -24,9 +29,14 @@ class PickupItemsTest : public ::testing::Test {
  protected:
   PickupItemsTest() {
     Audio::Set(&audio);
-    PropConfigData::Instance().LoadText("Id,AddCoin\n1,5\n2,1\n31,5\n", "PropConfigData");
+    // The player's boxes always hold a missile, the opponents' a banana peel.
+    std::string props = "Id,AddCoin,SkillTime,PropRate,NPCPropRate\n1,5,0,0,0\n2,1,0,0,0\n31,5,0,0,0\n";
+    for (int id = 11; id <= 25; ++id)
+      props += std::to_string(id) + ",0,3," + (id == 15 ? "1" : "0") + "," + (id == 16 ? "1" : "0") + "\n";
+    PropConfigData::Instance().LoadText(props, "PropConfigData");
     ItemTemplates::Register(scene.world);
     pool = &scene.world.GetPools().Get(ItemBase::kPoolName);
+    scene.world.CreateNode("Drops").AddComponent<DropItemManage>();
     scene.Start(GameLevelModel::Rank);
     scene.Freeze();
     scene.manager->SetEnabled(false);
@@ -46,6 +56,14 @@ class PickupItemsTest : public ::testing::Test {
     car.speed = 0.0f;
     return car;
   }
+  // The car at a steady 30 along the middle lane.
+  CarMove& Drive(CarMove& car, float len) {
+    Park(car, len, 0.0f);
+    car.isRunning = true;
+    car.acceleration = 0.0f;
+    car.speed = car.maxSpeed = 30.0f;
+    return car;
+  }
   template <typename Item>
   Item& Lay(const char* prefab, const glm::vec3& at) {
     Node& node = *pool->Spawn(prefab);
@@ -53,6 +71,13 @@ class PickupItemsTest : public ::testing::Test {
     Item& item = *node.GetComponent<Item>();
     item.Init();
     return item;
+  }
+  // Puts a car on an item for one step of contacts, then takes it well away again.
+  void Touch(CarMove& car, const Node& item) {
+    car.GetNode().SetWorldPosition(item.WorldPosition());
+    scene.Step();
+    car.GetNode().SetWorldPosition(glm::vec3(500.0f, 0.0f, static_cast<float>(++parked) * 20.0f));
+    scene.Step();
   }
   bool Played(const std::string& clip) const {
     for (const std::string& path : audio.PlayedSounds())
@@ -63,6 +88,7 @@ class PickupItemsTest : public ::testing::Test {
   HeadlessAudio audio;
   racetest::Scene scene;
   Pool* pool = nullptr;
+  int parked = 0;
 };
 
 TEST_F(PickupItemsTest, ACoinPaysOnlyThePlayerItsValueTimesTheMultiplierButVanishesForAnyone) {
@@ -90,10 +116,7 @@ TEST_F(PickupItemsTest, ACoinPaysOnlyThePlayerItsValueTimesTheMultiplierButVanis
 }
 
 TEST_F(PickupItemsTest, AMagnetPullsACoinInFrontOfTheDrivingCarWhichTakesIt) {
-  CarMove& car = Park(scene.PlayerCar(), 100.0f, 0.0f);
-  car.isRunning = true;
-  car.acceleration = 0.0f;
-  car.speed = car.maxSpeed = 30.0f;
+  CarMove& car = Drive(scene.PlayerCar(), 100.0f);
   CoinProp& coin = Lay<CoinProp>("CoinBig", car.GetNode().WorldPosition() + glm::vec3(6.0f, 0.0f, 12.0f));
   coin.UseAbsorbAnim(car.GetNode().Handle(), 0.0f, 1.0f);
   for (int step = 0; step < 20 && coin.GetNode().ActiveSelf(); ++step) scene.Step();
@@ -169,6 +192,99 @@ TEST_F(PickupItemsTest, TrafficSmashedAtTopSpeedPaysOnlyThePlayerAndShovesASlowe
     racer.GetNode().SetWorldPosition(glm::vec3(500.0f));
     scene.Step();
   }
+}
+
+TEST_F(PickupItemsTest, ABoxDrawsByTheTakersOddsAndStaysEmptyForThreeSecondsOfRaceTime) {
+  CarMove& player = Park(scene.PlayerCar(), 100.0f, 0.0f);
+  CarMove& rival = Park(scene.Car(1), 100.0f, 10.0f);
+  RandomProp& box = Lay<RandomProp>("PropBox", player.GetNode().WorldPosition() + glm::vec3(0, 0, 30));
+  Touch(player, box.GetNode());
+  EXPECT_EQ(player.propCon->curHavePropId, 15) << "the player's odds";
+  EXPECT_EQ(scene.data->curBoxCount, 1);
+  EXPECT_TRUE(box.IsEmpty());
+  Touch(rival, box.GetNode());
+  EXPECT_EQ(rival.propCon->curHavePropId, 0) << "an empty box gives nothing";
+
+  // Paused time does not fill it again.
+  scene.data->SetIsPause(true);
+  scene.Step(200);
+  EXPECT_TRUE(box.IsEmpty());
+  scene.data->SetIsPause(false);
+  scene.Step(static_cast<int>(RandomProp::kRefillTime / 0.02f));
+  ASSERT_FALSE(box.IsEmpty());
+  Touch(rival, box.GetNode());
+  EXPECT_EQ(rival.propCon->curHavePropId, 16) << "the opponents' odds";
+}
+
+TEST_F(PickupItemsTest, ABoxWithAFixedPropHandsItToEveryoneAndForgetsItWhenLaidPlain) {
+  CarMove& player = Park(scene.PlayerCar(), 100.0f, 0.0f);
+  CarMove& rival = Park(scene.Car(1), 100.0f, 10.0f);
+  RandomProp& box = Lay<RandomProp>("PropBox", player.GetNode().WorldPosition() + glm::vec3(0, 0, 30));
+  ItemOtherInfo::SetOtherInfoOfTrans(box.GetNode(), "7&23");
+  EXPECT_EQ(box.id, 7);
+  EXPECT_EQ(box.propId, 23);
+  for (CarMove* car : {&player, &rival}) {
+    box.Init();
+    Touch(*car, box.GetNode());
+    EXPECT_EQ(car->propCon->curHavePropId, 23);
+  }
+  ItemOtherInfo::SetOtherInfoOfTrans(box.GetNode(), "");
+  EXPECT_EQ(box.propId, 0) << "a box laid plain draws again";
+}
+
+TEST_F(PickupItemsTest, APadSpeedsUpEveryCarThatCrossesItButNotOneInASpeedUp) {
+  CarMove& player = Park(scene.PlayerCar(), 100.0f, 0.0f);
+  CarMove& rival = Park(scene.Car(1), 100.0f, 10.0f);
+  SpeedUpProp& pad = Lay<SpeedUpProp>("SpeedPad", player.GetNode().WorldPosition() + glm::vec3(0, 0, 30));
+  Touch(player, pad.GetNode());
+  Touch(rival, pad.GetNode());
+  EXPECT_TRUE(player.propCon->isSpeedAdd);
+  EXPECT_TRUE(rival.propCon->isSpeedAdd);
+  EXPECT_TRUE(pad.GetNode().ActiveSelf()) << "a pad is never used up";
+  EXPECT_EQ(scene.data->curSpeedPadCount, 1) << "the player's crossings";
+
+  CarMove& other = Park(scene.Car(2), 100.0f, -10.0f);
+  other.propCon->StartSpeedUp(5.0f);
+  Touch(other, pad.GetNode());
+  EXPECT_FALSE(other.propCon->isSpeedAdd) << "extra speed waits out a speed-up";
+}
+
+TEST_F(PickupItemsTest, APropOnTheRoadIsHeldByTheCarThatTakesIt) {
+  CarMove& player = Park(scene.PlayerCar(), 100.0f, 0.0f);
+  CommonProp& shell = Lay<CommonProp>("FixedProp22", player.GetNode().WorldPosition() + glm::vec3(0, 0, 30));
+  Touch(player, shell.GetNode());
+  EXPECT_EQ(player.propCon->curHavePropId, 22);
+  EXPECT_FALSE(shell.GetNode().ActiveSelf());
+}
+
+TEST_F(PickupItemsTest, TheGiftBagHidesWithoutAnOfferAndGivesThePlayerFlyBombsWithoutPausing) {
+  for (const char* mode : {"Level", "WuJin"}) {
+    PlayerData::Instance().SetGameMode(mode);
+    LiBaoProp::isShow = false;
+    LiBaoProp& bag = Lay<LiBaoProp>("GiftBag", glm::vec3(0.0f));
+    EXPECT_FALSE(bag.GetNode().ActiveSelf()) << mode << ": no level offers its gift in this game";
+    pool->Despawn(bag.GetNode());
+  }
+  LiBaoProp& bag = Lay<LiBaoProp>("GiftBag", glm::vec3(0.0f));
+  bag.GetNode().SetActive(true);
+  bag.GetItem(scene.Car(1).propCon);
+  EXPECT_TRUE(bag.GetNode().ActiveSelf()) << "only the player takes it";
+  const int used = scene.data->itemUseCount();
+  bag.GetItem(scene.PlayerCar().propCon);
+  EXPECT_FALSE(bag.GetNode().ActiveSelf());
+  EXPECT_EQ(scene.data->itemUseCount(), used + 1) << "the fly bombs are fired";
+  EXPECT_FALSE(scene.data->IsPause()) << "no screen to wait for";
+}
+
+TEST_F(PickupItemsTest, ThePlayersMagnetPullsTheCoinsAroundIt) {
+  CarMove& car = Drive(scene.PlayerCar(), 100.0f);
+  CoinProp& coin = Lay<CoinProp>("CoinBig", car.GetNode().WorldPosition() + glm::vec3(7.0f, 0.0f, 6.0f));
+  scene.Step(2);
+  EXPECT_TRUE(coin.GetNode().ActiveSelf()) << "out of the car's reach";
+  car.propCon->StartMagnet(5.0f);
+  for (int step = 0; step < 30 && coin.GetNode().ActiveSelf(); ++step) scene.Step();
+  EXPECT_FALSE(coin.GetNode().ActiveSelf());
+  EXPECT_EQ(scene.data->curCoin(), 10);
 }
 
 }  // namespace
