@@ -20,6 +20,11 @@ Key KeyOf(GamepadButton button) {
     case GamepadButton::DPadDown: return Key::Down;
     case GamepadButton::Confirm: return Key::Enter;
     case GamepadButton::Back: return Key::Escape;
+    // In a race: the held prop, then the three skills, as on the keyboard.
+    case GamepadButton::West: return Key::Space;
+    case GamepadButton::North: return Key::Num1;
+    case GamepadButton::LeftShoulder: return Key::Num2;
+    case GamepadButton::RightShoulder: return Key::Num3;
     default: return Key::Unknown;
   }
 }
@@ -39,6 +44,10 @@ bool Input::Gamepad::Holds(Key key) const {
     case Key::Down: return stickDown || (buttons & Bit(GamepadButton::DPadDown));
     case Key::Enter: return buttons & Bit(GamepadButton::Confirm);
     case Key::Escape: return buttons & Bit(GamepadButton::Back);
+    case Key::Space: return buttons & Bit(GamepadButton::West);
+    case Key::Num1: return buttons & Bit(GamepadButton::North);
+    case Key::Num2: return buttons & Bit(GamepadButton::LeftShoulder);
+    case Key::Num3: return buttons & Bit(GamepadButton::RightShoulder);
     default: return false;
   }
 }

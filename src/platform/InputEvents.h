@@ -42,6 +42,9 @@ enum class Key : std::uint8_t {
   W,
   S,
   P,
+  Num1,
+  Num2,
+  Num3,
   F12,
 };
 
@@ -55,6 +58,8 @@ enum class GamepadButton : std::uint8_t {
   Start,
   LeftShoulder,
   RightShoulder,
+  West,   // the left face button
+  North,  // the top face button
 };
 
 enum class GamepadAxis : std::uint8_t {

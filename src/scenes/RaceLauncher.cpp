@@ -56,6 +56,8 @@ std::string RaceLauncher::Summary(bool finished) const {
   line += ",\"eggs\":" + std::to_string(data ? data->curEggCount : 0);
   line += ",\"boxes\":" + std::to_string(data ? data->curBoxCount : 0);
   line += ",\"smashed\":" + std::to_string(data ? data->crashCarCount() : 0);
+  line += ",\"propsUsed\":" + std::to_string(data ? data->itemUseCount() : 0);
+  line += ",\"hitsTaken\":" + std::to_string(data ? data->beHitCount() : 0);
   line += std::string(",\"finished\":") + (finished ? "true" : "false");
   line += std::string(",\"win\":") + (data && data->IsWin ? "true" : "false") + "}";
   return line;

@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "props/countdown/GameSkillControl.h"
 #include "props/drops/DropItemManage.h"
+#include "props/effects/PlayerSkills.h"
 #include "props/placement/CreatePropManager.h"
 #include "props/placement/ItemTemplates.h"
 #include "props/projectiles/BehaviourTemplates.h"
@@ -14,6 +15,8 @@
 #include "race/camera/CarCameraFollow.h"
 #include "race/car/RaceCarBuilder.h"
 #include "race/drivers/AutoplayDriver.h"
+#include "race/drivers/AutoplayProps.h"
+#include "race/drivers/PropKeys.h"
 #include "race/drivers/SteeringKeys.h"
 #include "race/rules/CarManager.h"
 #include "race/session/GameController.h"
@@ -61,6 +64,7 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   Node& managers = world.CreateNode("Manager");
   managers.AddComponent<PhysicsWorld>();
   managers.AddComponent<RoadPathManager>();
+  managers.AddComponent<PlayerSkills>();
 
   Node& cars = world.CreateNode("Car");
   Node& player = RaceCarBuilder::BuildPlayerCar(world, &cars, "PlayerCar");
@@ -86,8 +90,11 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   RaceLauncher& launcher = director.AddComponent<RaceLauncher>();
   launcher.onFinished = options.onFinished;
   launcher.onRefused = options.onRefused;
-  if (options.autoplay)
+  if (options.autoplay) {
     director.AddComponent<AutoplayDriver>();
-  else
+    director.AddComponent<AutoplayProps>();
+  } else {
     director.AddComponent<SteeringKeys>();
+    director.AddComponent<PropKeys>();
+  }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "outcome/OutcomePanel.h"
+#include "outcome/display/PropButtons.h"
 #include "platform/Node.h"
 #include "platform/Pool.h"
 #include "platform/UIButton.h"
@@ -57,6 +58,7 @@ void GamePlayerUIControllor::RegisterTemplate(Pool& uiModules) {
     pause.onClick.push_back([&display] { display.PauseBtnOnClick(); });
     SteeringButton(root, "LeftButton", "<", {-390.0f, -215.0f}, true);
     SteeringButton(root, "RightButton", ">", {390.0f, -215.0f}, false);
+    PropButtons::Build(root);
     return root;
   });
 }

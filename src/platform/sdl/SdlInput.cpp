@@ -28,6 +28,12 @@ Key KeyFor(const SDL_Keysym& key) {
     case SDLK_w: return Key::W;
     case SDLK_s: return Key::S;
     case SDLK_p: return Key::P;
+    case SDLK_1:
+    case SDLK_KP_1: return Key::Num1;
+    case SDLK_2:
+    case SDLK_KP_2: return Key::Num2;
+    case SDLK_3:
+    case SDLK_KP_3: return Key::Num3;
     case SDLK_F12: return Key::F12;
     default: return Key::Unknown;
   }
@@ -44,6 +50,8 @@ bool ButtonFor(std::uint8_t sdlButton, GamepadButton& button) {
     case SDL_CONTROLLER_BUTTON_START: button = GamepadButton::Start; return true;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: button = GamepadButton::LeftShoulder; return true;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: button = GamepadButton::RightShoulder; return true;
+    case SDL_CONTROLLER_BUTTON_X: button = GamepadButton::West; return true;
+    case SDL_CONTROLLER_BUTTON_Y: button = GamepadButton::North; return true;
     default: return false;
   }
 }

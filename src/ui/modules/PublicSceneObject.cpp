@@ -14,6 +14,7 @@
 #include "platform/UIButton.h"
 #include "platform/UIScrollArea.h"
 #include "platform/World.h"
+#include "props/effects/PlayerSkills.h"
 #include "race/session/GameData.h"
 #include "ui/modules/QualitySetting.h"
 #include "ui/modules/UISceneModuleTable.h"
@@ -89,6 +90,10 @@ void PublicSceneObject::Update() {
 
 void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
   if (keyInterceptor && keyInterceptor(key)) return;
+  if (IsPlayingGame()) {
+    RaceKey(key);
+    return;
+  }
   const bool navigates = key == KeyOrder::Up || key == KeyOrder::Down ||
                          key == KeyOrder::LeftDown || key == KeyOrder::RightDown ||
                          key == KeyOrder::Enter;
@@ -101,6 +106,25 @@ void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
     case KeyOrder::LeftDown: SelectNextBtn(-1, 0); break;
     case KeyOrder::RightDown: SelectNextBtn(1, 0); break;
     case KeyOrder::Enter: focusPoint.OnClick(); break;
+    default: break;
+  }
+}
+
+// During a race the arrows steer (the steering keys press the display's buttons), Up fires the
+// held prop, Down walks the race display's buttons and Enter presses the one in focus; the
+// focus frame comes up only after its delay, so a racer's Enter never hits the pause button
+// by surprise.
+void PublicSceneObject::RaceKey(KeyOrder key) {
+  switch (key) {
+    case KeyOrder::Up:
+      if (PlayerSkills* skills = PlayerSkills::Instance()) skills->UsePropOnClick();
+      break;
+    case KeyOrder::Down:
+      if (!focusPending) SelectNextBtnInList();
+      break;
+    case KeyOrder::Enter:
+      if (!focusPending) focusPoint.OnClick();
+      break;
     default: break;
   }
 }

@@ -78,6 +78,8 @@ class PublicSceneObject : public orvik::Component,
   void PlaceBtnToGrid(bool focus);
   void SelectNextBtn(int xInc, int yInc);
   void SelectNextBtnInList();
+  // The in-race meaning of a navigation key.
+  void RaceKey(KeyOrder key);
   static bool IsFirstBtn(const orvik::UIButton& button);
   // A race is running: the race scene, not paused and not yet won.
   static bool IsPlayingGame();
