@@ -29,7 +29,11 @@ std::string UsageText() {
          "  --level N         race level N (1 to 40)\n"
          "  --endless         race the endless mode\n"
          "  --autoplay        let a bot steer; print the race's summary as JSON and quit\n"
-         "  --demo            open the interface preview instead of a race\n";
+         "  --demo            open the interface preview instead of a race\n"
+         "\n"
+         "Exit status: 0 done; 1 could not start or finish (for example, another instance\n"
+         "uses the data folder); 2 bad command line; 3 progress could not be saved;\n"
+         "128 + N stopped by signal N (progress is saved first).\n";
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -99,5 +103,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   }
   if (parsed.error.empty() && options.level && options.endless)
     parsed.error = "--level and --endless choose different races: give one of them";
+  if (parsed.error.empty() && options.headless && options.screenshot)
+    parsed.error = "--screenshot needs a window: it cannot be used with --headless";
   return parsed;
 }

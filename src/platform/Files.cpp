@@ -23,18 +23,34 @@ fs::path& Folder() {
 
 std::string Reason() { return std::strerror(errno); }
 
-bool WriteAndSync(const fs::path& path, std::string_view text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    Log::Error("Files: cannot create ", path.string(), ": ", Reason());
-    return false;
+// The temporary file is always a new file of our own: created exclusively and never through
+// a link, so a name planted in the data folder cannot send the player's data elsewhere. One
+// left by a run that was killed (or planted) is removed first; the folder lock keeps another
+// instance from owning it.
+int CreateTemporary(const fs::path& path) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int descriptor = ::open(path.c_str(), kFlags, 0644);
+  if (descriptor < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
+    descriptor = ::open(path.c_str(), kFlags, 0644);
+  return descriptor;
+}
+
+// Nothing on success, else what went wrong.
+std::optional<std::string> WriteAndSync(const fs::path& path, std::string_view text) {
+  const int descriptor = CreateTemporary(path);
+  if (descriptor < 0) return "cannot create " + path.string() + ": " + Reason();
+  std::optional<std::string> failure;
+  std::size_t done = 0;
+  while (done < text.size() && !failure) {
+    const ssize_t count = ::write(descriptor, text.data() + done, text.size() - done);
+    if (count > 0)
+      done += static_cast<std::size_t>(count);
+    else if (count < 0 && errno != EINTR)
+      failure = "cannot write " + path.string() + ": " + Reason();
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                       std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-  if (!written) Log::Error("Files: cannot write ", path.string(), ": ", Reason());
-  const bool closed = std::fclose(file) == 0;
-  if (written && !closed) Log::Error("Files: cannot finish ", path.string(), ": ", Reason());
-  return written && closed;
+  if (!failure && ::fsync(descriptor) != 0) failure = "cannot write " + path.string() + ": " + Reason();
+  if (::close(descriptor) != 0 && !failure) failure = "cannot finish " + path.string() + ": " + Reason();
+  return failure;
 }
 
 // Makes the rename itself durable. Some file systems cannot sync a folder; the file's own
@@ -168,22 +184,27 @@ std::optional<std::string> Files::CopyAside(std::string_view name) {
 }
 
 bool Files::WriteFileAtomic(const fs::path& path, std::string_view text) {
+  const std::optional<std::string> failure = TryWriteFileAtomic(path, text);
+  if (failure) Log::Error("Files: ", *failure);
+  return !failure;
+}
+
+std::optional<std::string> Files::TryWriteFileAtomic(const fs::path& path, std::string_view text) {
   fs::path temporary = path;
   temporary += ".tmp";
   std::error_code error;
-  if (!WriteAndSync(temporary, text)) {
+  if (std::optional<std::string> failure = WriteAndSync(temporary, text)) {
     fs::remove(temporary, error);
-    return false;
+    return failure;
   }
   fs::rename(temporary, path, error);
   if (error) {
-    Log::Error("Files: cannot put ", temporary.string(), " in place of ", path.string(), ": ",
-               error.message());
+    std::string failure = "cannot put " + temporary.string() + " in place of " + path.string() + ": " + error.message();
     fs::remove(temporary, error);
-    return false;
+    return failure;
   }
   SyncFolder(path.parent_path());
-  return true;
+  return std::nullopt;
 }
 
 std::optional<std::string> Files::ReadFile(const fs::path& path) {

@@ -36,8 +36,13 @@ class Files {
   static std::optional<std::string> MoveAside(std::string_view name);
   static std::optional<std::string> CopyAside(std::string_view name);
 
-  // The same atomic write for any path (used by the preferences store and the tools).
+  // The same atomic write for any path (used by the preferences store and the tools). The
+  // temporary file is created exclusively and never through a link.
   static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+  // The same without a log line: nothing on success, else what went wrong, for callers that
+  // report failures themselves.
+  static std::optional<std::string> TryWriteFileAtomic(const std::filesystem::path& path,
+                                                       std::string_view text);
   static std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
   // Joins a relative name under a folder, or refuses it with a log line naming `what`: the

@@ -21,12 +21,19 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
 
 namespace JsonText {
 
-// Parses a whole document; on a syntax error logs `what` and the parser's message and returns
-// nothing. Never throws.
-std::optional<Json> Parse(std::string_view text, std::string_view what);
+// Deeper nesting than this is refused: no document of the game comes near it.
+inline constexpr std::size_t kMaxDepth = 64;
+
+// Parses a whole document; on a syntax error or nesting past kMaxDepth logs `what` and the
+// reason and returns nothing. A number too large for a float is logged and left out (an
+// element of a list becomes null); `droppedValues` then counts them. Never throws.
+std::optional<Json> Parse(std::string_view text, std::string_view what, int* droppedValues = nullptr);
 
 // One line, no extra spaces.
 std::string Dump(const Json& value);
+
+// The value as a 32-bit integer: nothing for another type or an integer past the int32 range.
+std::optional<std::int32_t> ToInt(const Json& value);
 
 // Typed reads that never throw: a missing member or one of another type gives the fallback.
 // GetFloat takes an integer as well (a table may write 5 for 5.0); GetInt takes no float and

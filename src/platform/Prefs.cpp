@@ -1,10 +1,12 @@
 #include "platform/Prefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "platform/Files.h"
+#include "platform/GuardedFile.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 
@@ -17,9 +19,16 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
+// A save that fails waits this many more end-of-frame saves each time, up to the cap (about a
+// minute at 60 frames a second), so a folder that cannot be written is not hammered.
+constexpr int kMaxSaveWait = 4096;
+
 struct Store {
   std::map<std::string, Value, std::less<>> entries;
   bool dirty = false;
+  GuardedFile file{std::string(Prefs::kFileName), "The settings"};
+  int saveWait = 0;       // the wait after the last failure
+  int callsToSkip = 0;    // end-of-frame saves still to skip
 };
 
 Store& TheStore() {
@@ -44,70 +53,81 @@ void Put(std::string_view key, Value value) {
 }
 
 std::optional<Value> FromJson(const Json& value) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint32_t>();
-    if (number <= static_cast<std::uint32_t>(std::numeric_limits<int>::max())) return static_cast<int>(number);
+  if (value.is_number_integer()) {
+    if (const auto number = JsonText::ToInt(value)) return *number;
     return std::nullopt;
   }
-  if (value.is_number_integer()) return value.get<int>();
   if (value.is_number_float()) return value.get<float>();
   if (value.is_string()) return value.get<std::string>();
   return std::nullopt;
-}
-
-void KeepUnreadableAside() {
-  if (const auto aside = Files::MoveAside(Prefs::kFileName))
-    Log::Error("Prefs: ", Prefs::kFileName, " does not load; kept it as ", *aside, " and started empty");
-  else
-    Log::Error("Prefs: ", Prefs::kFileName, " does not load and could not be kept aside; started empty");
 }
 
 }  // namespace
 
 void Prefs::Load() {
   Reset();
-  if (!Files::Exists(kFileName)) return;
-  const auto text = Files::ReadAll(kFileName);
-  const auto document = text ? JsonText::Parse(*text, kFileName) : std::nullopt;
-  if (!document || !document->is_object()) {
-    KeepUnreadableAside();
-    return;
-  }
-  bool skipped = false;
-  for (const auto& [key, value] : document->items()) {
+  Store& store = TheStore();
+  Json document;
+  int dropped = 0;
+  const GuardedFile::Source source = store.file.Load([&](std::string_view text, std::string& reason) {
+    std::optional<Json> parsed = JsonText::Parse(text, kFileName, &dropped);
+    if (!parsed || !parsed->is_object()) {
+      reason = "does not load";
+      return false;
+    }
+    document = std::move(*parsed);
+    return true;
+  });
+  if (source == GuardedFile::Source::Nothing) return;
+  bool skipped = dropped > 0;
+  for (const auto& [key, value] : document.items()) {
     if (auto entry = FromJson(value)) {
-      TheStore().entries.insert_or_assign(key, std::move(*entry));
+      store.entries.insert_or_assign(key, std::move(*entry));
     } else {
       Log::Warning("Prefs: skipped \"", key, "\" in ", kFileName, ": not an int, float or string");
       skipped = true;
     }
   }
+  const std::string& name = source == GuardedFile::Source::Backup ? store.file.BackupName() : store.file.FileName();
   // The next save drops what was skipped, so the file as it was is kept beside it.
   if (skipped) {
-    if (const auto aside = Files::CopyAside(kFileName))
-      Log::Warning("Prefs: kept a copy of ", kFileName, " as ", *aside);
+    if (const auto aside = Files::CopyAside(name)) Log::Warning("Prefs: kept a copy of ", name, " as ", *aside);
   }
+  // What came back from the last good copy is written as the file again at once.
+  if (source == GuardedFile::Source::Backup) store.dirty = true;
 }
 
 bool Prefs::Save() {
   Json document = Json::object();
-  for (const auto& entry : TheStore().entries) {
+  Store& store = TheStore();
+  for (const auto& entry : store.entries) {
     const std::string& key = entry.first;
     std::visit([&document, &key](const auto& held) { document[key] = held; }, entry.second);
   }
-  if (!Files::WriteAtomic(kFileName, JsonText::Dump(document))) return false;
-  TheStore().dirty = false;
+  if (!store.file.Save(JsonText::Dump(document))) {
+    store.saveWait = std::min(std::max(1, store.saveWait * 2), kMaxSaveWait);
+    store.callsToSkip = store.saveWait;
+    return false;
+  }
+  store.dirty = false;
+  store.saveWait = 0;
+  store.callsToSkip = 0;
   return true;
 }
 
-bool Prefs::SaveIfDirty() { return !IsDirty() || Save(); }
+bool Prefs::SaveIfDirty() {
+  if (!IsDirty()) return true;
+  Store& store = TheStore();
+  if (store.callsToSkip > 0) {
+    --store.callsToSkip;
+    return false;
+  }
+  return Save();
+}
 
 bool Prefs::IsDirty() { return TheStore().dirty; }
 
-void Prefs::Reset() {
-  TheStore().entries.clear();
-  TheStore().dirty = false;
-}
+void Prefs::Reset() { TheStore() = Store{}; }
 
 int Prefs::GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
 

@@ -7,17 +7,21 @@
 
 namespace orvik {
 
-// The persistent key-value preferences store: one file in the data folder. Changes mark the
-// store dirty; the game loop saves a dirty store at the end of the frame, and the app saves it
-// on pause and quit. The file is written atomically, so an interrupted save keeps the old one.
+// The persistent key-value preferences store: one file in the data folder, with its last good
+// copy beside it (see GuardedFile). It holds the profile password, so losing it would cost
+// the player's progress: a damaged or missing file is restored from that copy. Changes mark
+// the store dirty; the game loop saves a dirty store at the end of the frame, and the app
+// saves it on pause and quit. A failed save makes the end-of-frame saves wait, longer after
+// each failure.
 class Prefs {
  public:
   static constexpr std::string_view kFileName = "prefs.json";
 
   // Loads the store from the data folder; a file that does not parse is moved aside and
-  // logged, and the store starts empty.
+  // logged, and the last good copy is used, or else the store starts empty.
   static void Load();
   static bool Save();
+  // True when there was nothing to save or the save worked.
   static bool SaveIfDirty();
   static bool IsDirty();
   // Forgets everything in memory without touching the file (tests, a new data folder).

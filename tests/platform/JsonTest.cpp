@@ -94,7 +94,7 @@ TEST(Json, DocumentKeepsMemberOrderAndTypesThroughAWriteAndRead) {
 
 TEST(Json, BrokenDocumentGivesNothingAndALogLineNamingIt) {
   const std::string cases[] = {"",   "{",         R"({"a":})", "[1,2",       "{} x",
-                               "nul", R"({"a":1,})", "1e40",   "\"\x01\"", std::string("{}\0{", 3)};
+                               "nul", R"({"a":1,})", "\"\x01\"", std::string("{}\0{", 3)};
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
     test::LogCapture log;

@@ -132,7 +132,7 @@ TEST_F(PrefsTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(Prefs::HasKey("Stale"));
     EXPECT_FALSE(Prefs::HasKey("a"));
     EXPECT_FALSE(Prefs::IsDirty());
-    EXPECT_TRUE(log.Contains("kept it as prefs.json.unreadable-20240229-123456"));
+    EXPECT_TRUE(log.Contains("kept as prefs.json.unreadable-20240229-123456"));
     EXPECT_FALSE(fs::exists(File(Prefs::kFileName)));
     const auto kept = Files::ReadAll("prefs.json.unreadable-20240229-123456");
     EXPECT_EQ(kept, content);

@@ -82,6 +82,8 @@ std::optional<std::string> Encode(std::string_view text) {
 
 bool DesCode::IsConfigured() { return Settings().valid; }
 
+bool DesCode::IsUsablePassWord(std::string_view password) { return IsAsciiKey(password); }
+
 std::string DesCode::PassWord() {
   std::string password = Prefs::GetString("KeyString");
   if (!password.empty()) return password;

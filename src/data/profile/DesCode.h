@@ -18,6 +18,8 @@ class DesCode {
   // The profile password: the preferences' "KeyString", made once from the installation's
   // identifier (first 8 characters) when missing, with the log line "key in null.".
   static std::string PassWord();
+  // Whether the codec can work with a password: 8 characters or more, ASCII in its first 8.
+  static bool IsUsablePassWord(std::string_view password);
 
   // Nothing on any failure: a password shorter than 8 characters (or not ASCII in its first 8),
   // text that is not Base64, a wrong length, bad padding, a different password, bytes that are

@@ -53,45 +53,63 @@ const Json& PlayerData::Value(std::string_view key, std::string_view secondKey) 
   return secondKey.empty() ? GetProperty(key) : GetProperty(key, secondKey);
 }
 
-int PlayerData::ReadInt(std::string_view key, std::string_view secondKey) {
+const Json* PlayerData::DefaultValue(std::string_view key, std::string_view secondKey) const {
+  const auto outer = miniOriginalFileJsonData.find(key);
+  if (outer == miniOriginalFileJsonData.end()) return nullptr;
+  if (secondKey.empty()) return &*outer;
+  if (!outer->is_object()) return nullptr;
+  const auto inner = outer->find(secondKey);
+  return inner == outer->end() ? nullptr : &*inner;
+}
+
+template <typename T, typename Convert>
+T PlayerData::ReadAs(std::string_view key, std::string_view secondKey, std::string_view kind, Convert convert) {
   const Json& value = Value(key, secondKey);
-  if (value.is_number_integer()) return value.get<int>();
-  Log::Error("PlayerData: \"", KeyText(key, secondKey), "\" holds ", value.dump(), ", not an integer");
-  return 0;
+  if (std::optional<T> result = convert(value)) return *result;
+  const std::string held = value.dump();
+  const Json* fallback = DefaultValue(key, secondKey);
+  const std::optional<T> standIn = fallback ? convert(*fallback) : std::nullopt;
+  if (!standIn) {
+    Log::Error("PlayerData: \"", KeyText(key, secondKey), "\" holds ", held, ", not ", kind);
+    return T{};
+  }
+  Log::Error("PlayerData: \"", KeyText(key, secondKey), "\" holds ", held, ", not ", kind,
+             "; it takes its default ", fallback->dump());
+  store.KeepAsItWas();
+  Write(key, secondKey, *fallback);
+  return *standIn;
+}
+
+int PlayerData::ReadInt(std::string_view key, std::string_view secondKey) {
+  return ReadAs<int>(key, secondKey, "an integer", [](const Json& value) { return JsonText::ToInt(value); });
 }
 
 bool PlayerData::ReadBool(std::string_view key, std::string_view secondKey) {
-  const Json& value = Value(key, secondKey);
-  if (value.is_boolean()) return value.get<bool>();
-  Log::Error("PlayerData: \"", KeyText(key, secondKey), "\" holds ", value.dump(), ", not a flag");
-  return false;
+  return ReadAs<bool>(key, secondKey, "a flag", [](const Json& value) {
+    return value.is_boolean() ? std::optional<bool>(value.get<bool>()) : std::nullopt;
+  });
 }
 
 std::string PlayerData::ReadText(std::string_view key, std::string_view secondKey) {
-  const Json& value = Value(key, secondKey);
-  if (value.is_string()) return value.get<std::string>();
-  Log::Error("PlayerData: \"", KeyText(key, secondKey), "\" holds ", value.dump(), ", not a text");
-  return {};
+  return ReadAs<std::string>(key, secondKey, "a text", [](const Json& value) {
+    return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
+  });
 }
 
 std::int64_t PlayerData::ReadLongText(std::string_view key) {
-  const Json& value = GetProperty(key);
-  if (value.is_number_integer()) return value.get<std::int64_t>();
-  if (value.is_string())
-    if (std::optional<std::int64_t> number = ConvertTool::Parse<std::int64_t>(value.get_ref<const std::string&>()))
-      return *number;
-  Log::Error("PlayerData: \"", key, "\" holds ", value.dump(), ", not a time stamp");
-  return 0;
+  return ReadAs<std::int64_t>(key, {}, "a time stamp", [](const Json& value) -> std::optional<std::int64_t> {
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_string()) return ConvertTool::Parse<std::int64_t>(value.get_ref<const std::string&>());
+    return std::nullopt;
+  });
 }
 
 float PlayerData::ReadFloatText(std::string_view key) {
-  const Json& value = GetProperty(key);
-  if (value.is_number()) return value.get<float>();
-  if (value.is_string())
-    if (std::optional<float> number = ConvertTool::Parse<float>(value.get_ref<const std::string&>()))
-      return *number;
-  Log::Error("PlayerData: \"", key, "\" holds ", value.dump(), ", not a number");
-  return 0.0f;
+  return ReadAs<float>(key, {}, "a number", [](const Json& value) -> std::optional<float> {
+    if (value.is_number()) return value.get<float>();
+    if (value.is_string()) return ConvertTool::Parse<float>(value.get_ref<const std::string&>());
+    return std::nullopt;
+  });
 }
 
 void PlayerData::Write(std::string_view key, std::string_view secondKey, Json value) {

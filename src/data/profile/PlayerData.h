@@ -192,8 +192,13 @@ class PlayerData : public IJsonData, public orvik::SingletonBase<PlayerData> {
   PlayerDataChangeHandler<int>* ChangeEventOf(ItemType itemType);
 
   // Typed reads of a top-level value (empty `secondKey`) or of a value in a nested map. A value
-  // of another type is a data error: logged, read as the default.
+  // of another type (or an integer past the 32-bit range) is logged and replaced by the value
+  // of the default document, so one bad field costs only itself; the file as it was is kept
+  // aside first.
   const orvik::Json& Value(std::string_view key, std::string_view secondKey);
+  const orvik::Json* DefaultValue(std::string_view key, std::string_view secondKey) const;
+  template <typename T, typename Convert>
+  T ReadAs(std::string_view key, std::string_view secondKey, std::string_view kind, Convert convert);
   int ReadInt(std::string_view key, std::string_view secondKey = {});
   bool ReadBool(std::string_view key, std::string_view secondKey = {});
   std::string ReadText(std::string_view key, std::string_view secondKey = {});

@@ -3,6 +3,8 @@
 #include "data/profile/DesCode.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/SaveFailures.h"
 
 using namespace orvik;
 
@@ -18,75 +20,74 @@ bool IsBlankOrNull(std::string_view text) {
   return true;
 }
 
+std::string_view FirstLine(std::string_view text) {
+  text = text.substr(0, text.find('\n'));
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
-ProfileStore::ProfileStore(std::string name) : fileName(std::move(name)), backupName(fileName + ".bak") {}
+ProfileStore::ProfileStore(std::string name) : file(std::move(name), "The profile") {}
 
 std::optional<ProfileStore::Loaded> ProfileStore::Load() {
   if (!DesCode::IsConfigured()) {
     Log::Error("The profile codec has no settings: the profile starts from its default and is not saved");
-    savesBlocked = true;
+    file.Block("the profile codec has no settings");
     return std::nullopt;
   }
   const std::string password = DesCode::PassWord();
-  for (const std::string* name : {&fileName, &backupName}) {
-    if (!Files::Exists(*name)) continue;
-    if (std::optional<Json> document = Read(*name, password)) {
-      if (name == &backupName) Log::Warning("Profile restored from its last good copy ", backupName);
-      return Loaded{std::move(*document), name == &backupName};
-    }
+  if (!DesCode::IsUsablePassWord(password)) {
+    Log::Error("The profile password (\"KeyString\" in ", Prefs::kFileName,
+               ") is unusable: it needs 8 ASCII characters. The profile starts from its default "
+               "and is not saved; its files are left as they are");
+    file.Block("the profile password is unusable");
+    return std::nullopt;
   }
-  return std::nullopt;
+  const GuardedFile::Source source = file.Load([&](std::string_view text, std::string& reason) {
+    return Decode(text, password, reason);
+  });
+  if (source == GuardedFile::Source::Nothing) return std::nullopt;
+  loadedName = source == GuardedFile::Source::Backup ? file.BackupName() : file.FileName();
+  if (droppedValues > 0) KeepAsItWas();
+  return Loaded{std::move(decoded), source == GuardedFile::Source::Backup};
 }
 
-std::optional<Json> ProfileStore::Read(const std::string& name, const std::string& password) {
-  std::optional<std::string> line = Files::ReadFirstLine(name);
-  if (!line) {
-    MoveAside(name, "cannot be read");
-    return std::nullopt;
+void ProfileStore::KeepAsItWas() {
+  if (keptAsItWas || loadedName.empty() || !Files::Exists(loadedName)) return;
+  keptAsItWas = true;
+  if (const std::optional<std::string> aside = Files::CopyAside(loadedName))
+    Log::Warning("The profile: ", loadedName, " as it was loaded is kept as ", *aside);
+}
+
+bool ProfileStore::Decode(std::string_view text, const std::string& password, std::string& reason) {
+  std::optional<std::string> plain = DesCode::DecryptDES(FirstLine(text), password);
+  if (!plain) {
+    reason = "does not decode (damaged, or written by another installation)";
+    return false;
   }
-  std::optional<std::string> text = DesCode::DecryptDES(*line, password);
-  if (!text) {
-    MoveAside(name, "does not decode (damaged, or written by another installation)");
-    return std::nullopt;
+  if (IsBlankOrNull(*plain)) {
+    reason = "holds no profile";
+    return false;
   }
-  if (IsBlankOrNull(*text)) {
-    MoveAside(name, "holds no profile");
-    return std::nullopt;
-  }
-  std::optional<Json> document = JsonText::Parse(*text, name);
+  int dropped = 0;
+  std::optional<Json> document = JsonText::Parse(*plain, file.FileName(), &dropped);
   if (!document || !document->is_object()) {
-    MoveAside(name, "is not a JSON object");
-    return std::nullopt;
+    reason = "is not a JSON object";
+    return false;
   }
-  return document;
-}
-
-void ProfileStore::MoveAside(const std::string& name, std::string_view reason) {
-  if (std::optional<std::string> aside = Files::MoveAside(name)) {
-    Log::Error("Profile file ", name, " ", reason, "; it is kept as ", *aside);
-    return;
-  }
-  Log::Error("Profile file ", name, " ", reason,
-             " and cannot be moved aside; the profile will not be saved this session");
-  savesBlocked = true;
+  decoded = std::move(*document);
+  droppedValues = dropped;
+  return true;
 }
 
 bool ProfileStore::Save(const Json& document) {
-  if (savesBlocked) {
-    Log::Error("Profile not saved: its files are kept untouched this session");
-    return false;
-  }
+  // A blocked store fails with the reason it was blocked for, before anything is encoded.
+  if (file.Blocked()) return file.Save({});
   std::optional<std::string> text = DesCode::EncryptDES(JsonText::Dump(document), DesCode::PassWord());
   if (!text) {
-    Log::Error("Profile not saved: it could not be encoded");
+    SaveFailures::Report(file.What(), false, "it could not be encoded");
     return false;
   }
-  if (Files::Exists(fileName) && !Files::Copy(fileName, backupName))
-    Log::Warning("Profile: could not keep the previous file as ", backupName);
-  if (!Files::WriteAtomic(fileName, *text)) {
-    Log::Error("Profile not saved: writing ", fileName, " failed");
-    return false;
-  }
-  return true;
+  return file.Save(*text);
 }

@@ -3,15 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/GuardedFile.h"
 #include "platform/Json.h"
 
-// The profile's file in the data folder, encoded with the profile password, and the last good
-// copy kept beside it ("<name>.bak").
+// The profile's file in the data folder, encoded with the profile password, with its last good
+// copy beside it (see GuardedFile: a save never destroys what it replaces, and a file that
+// does not decode or parse is moved aside, never overwritten).
 //
-// A save never destroys what it replaces: the previous file is copied to the backup first and
-// the new text is written to a temporary file, flushed and renamed over the old one. A file
-// that does not decode or parse is never overwritten: it is moved aside as
-// "<name>.unreadable-<time stamp>" and logged, and the backup is tried next.
+// When the codec has no settings or the password is unusable, nothing can be read or written
+// safely: the profile starts from its default for the session, every file stays where it is
+// and saves fail.
 class ProfileStore {
  public:
   explicit ProfileStore(std::string fileName);
@@ -22,20 +23,24 @@ class ProfileStore {
   };
   // The profile from the file, or else from the backup; nothing when neither gives one.
   std::optional<Loaded> Load();
-  // False, with a log line and the files untouched, when the document cannot be encoded or
-  // written, or when an unreadable file could not be moved out of the way.
+  // False, with the files untouched, when the document cannot be encoded or written, or when
+  // saving is blocked (reported through SaveFailures as "The profile").
   bool Save(const orvik::Json& document);
 
-  const std::string& FileName() const { return fileName; }
-  const std::string& BackupName() const { return backupName; }
+  // Copies the file the profile came from aside, once a session, before a save replaces a value
+  // that did not read: what the player had is kept even when the game cannot use it.
+  void KeepAsItWas();
+
+  const std::string& FileName() const { return file.FileName(); }
+  const std::string& BackupName() const { return file.BackupName(); }
 
  private:
-  std::optional<orvik::Json> Read(const std::string& name, const std::string& password);
-  void MoveAside(const std::string& name, std::string_view reason);
+  bool Decode(std::string_view text, const std::string& password, std::string& reason);
 
-  std::string fileName;
-  std::string backupName;
-  // Set when the files cannot be trusted to this session: the codec has no settings, or an
-  // unreadable file is still in the way. Saving then would destroy something.
-  bool savesBlocked = false;
+  orvik::GuardedFile file;
+  // What the last accepted file held, and how many of its values did not read.
+  orvik::Json decoded;
+  int droppedValues = 0;
+  std::string loadedName;
+  bool keptAsItWas = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Backend.h"
+#include "platform/StopSignals.h"
 
 namespace orvik {
 
@@ -8,7 +9,8 @@ class HeadlessBackend final : public Backend {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-  bool BeginFrame() override { return !quitRequested; }
+  // A stop signal ends the run like a player's quit (see StopSignals).
+  bool BeginFrame() override { return !quitRequested && StopSignals::Received() == 0; }
   float FrameSeconds() override { return frameSeconds; }
   void EndFrame() override {}
   bool HasWindow() const override { return false; }

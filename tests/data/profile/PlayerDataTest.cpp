@@ -300,15 +300,19 @@ TEST_F(PlayerDataTest, IndexedListsRefuseIndicesOutside) {
   EXPECT_EQ(profile.GetAchievementIds()[0], 1);
 }
 
+// One bad value costs only itself: it reads as the default document's value, logged once.
 TEST_F(PlayerDataTest, WrongTypesAreDataErrors) {
   PlayerData& profile = PlayerData::Instance();
+  const int defaultLevel = profile.GetSelectedLevel();
   profile.SetProperty("SelectedLevel", "three");
   profile.SetProperty("ModelState", "1|x");
   LogCapture log;
-  EXPECT_EQ(profile.GetSelectedLevel(), 0);
+  EXPECT_EQ(profile.GetSelectedLevel(), defaultLevel);
+  EXPECT_EQ(profile.GetSelectedLevel(), defaultLevel);
   EXPECT_TRUE(profile.GetModelState().empty());
-  EXPECT_TRUE(log.Contains("\"SelectedLevel\" holds \"three\", not an integer"));
+  EXPECT_TRUE(log.Contains("\"SelectedLevel\" holds \"three\", not an integer; it takes its default"));
   EXPECT_TRUE(log.Contains("\"ModelState\" holds \"1|x\", not a list"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST_F(PlayerDataTest, GuideFlags) {
