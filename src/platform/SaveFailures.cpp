@@ -25,7 +25,7 @@ void SaveFailures::Report(std::string_view what, bool saved, std::string_view re
   if (saved) {
     if (found == state.failing.end()) return;
     state.failing.erase(found);
-    Log::Info(what, " is saved again");
+    Log::Info(what, ": saved again");
     return;
   }
   if (found != state.failing.end()) return;

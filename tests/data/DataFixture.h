@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
+#include "platform/SaveFailures.h"
 #include "support/TestSupport.h"
 
 namespace orvik::test {
@@ -19,10 +20,14 @@ class DataFixture : public ::testing::Test {
  protected:
   DataFixture() {
     Files::SetDataFolder(dataFolder.Path());
+    SaveFailures::Reset();
     Prefs::Load();
     Resources::SetRoot(SourceDir() / "resources");
   }
-  ~DataFixture() override { Prefs::Reset(); }
+  ~DataFixture() override {
+    Prefs::Reset();
+    SaveFailures::Reset();
+  }
 
   // A resource folder of our own, for tables written by the test.
   std::filesystem::path UseFixtureResources() {

@@ -170,3 +170,23 @@ TEST_F(FilesTest, MoveAsideKeepsEveryUnreadableFileUnderItsOwnName) {
   test::LogCapture log;
   EXPECT_FALSE(Files::MoveAside("missing"));
 }
+
+// A link planted at the temporary name must not send the data anywhere: the link is replaced
+// by a file of our own and what it pointed at stays as it was.
+TEST_F(FilesTest, APlantedLinkAtTheTemporaryNameIsNeverFollowed) {
+  const fs::path outside = temp.Path() / "outside";
+  Put(outside, "not yours");
+  for (const char* planted : {"PlayerData.tmp", "prefs.json.tmp"}) {
+    SCOPED_TRACE(planted);
+    fs::create_symlink(outside, data / planted);
+    const std::string target = std::string(planted).substr(0, std::string(planted).size() - 4);
+    ASSERT_TRUE(Files::WriteAtomic(target, "saved"));
+    EXPECT_EQ(Files::ReadAll(target), "saved");
+    EXPECT_FALSE(fs::is_symlink(data / target));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data / planted)));
+  }
+  EXPECT_EQ(*Files::ReadFile(outside), "not yours");
+  fs::create_symlink(temp.Path() / "nowhere", data / "Dangling.tmp");
+  ASSERT_TRUE(Files::WriteAtomic("Dangling", "saved"));
+  EXPECT_FALSE(fs::exists(temp.Path() / "nowhere"));
+}

@@ -126,3 +126,56 @@ TEST(Json, BrokenUtf8IsWrittenWithReplacementMarksInsteadOfThrowing) {
   value["name"] = std::string("a\xFF" "b");
   EXPECT_EQ(JsonText::Dump(value), "{\"name\":\"a\xEF\xBF\xBD" "b\"}");
 }
+
+// The writer and the destructor recurse, so depth is refused while reading: a hostile
+// document deep enough to exhaust the stack never becomes a tree.
+TEST(Json, NestingPastTheLimitIsRefused) {
+  auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  ASSERT_TRUE(JsonText::Parse(nested(JsonText::kMaxDepth), "deep"));
+  for (const std::size_t depth : {JsonText::kMaxDepth + 1, std::size_t{60000}}) {
+    SCOPED_TRACE(depth);
+    test::LogCapture log;
+    EXPECT_FALSE(JsonText::Parse(nested(depth), "deep"));
+    EXPECT_TRUE(log.Contains("nested deeper than 64 levels"));
+  }
+  std::string deepObject;
+  for (int i = 0; i < 60000; ++i) deepObject += "{\"a\":";
+  EXPECT_FALSE(JsonText::Parse(deepObject + "1" + std::string(60000, '}'), "deep"));
+}
+
+// A number past what a float holds costs only its own place, with a log line naming it.
+TEST(Json, ANumberOutOfRangeIsLeftOutAlone) {
+  struct Case {
+    const char* text;
+    const char* kept;
+    int dropped;
+  };
+  const Case cases[] = {
+      {R"({"SoundVolume":1e300,"Coins":5})", R"({"Coins":5})", 1},
+      {R"({"a":-1e400,"b":{"c":1e39}})", R"({"b":{}})", 2},
+      {R"([1,1e300,3])", R"([1,null,3])", 1},
+      {R"({"tiny":1e-50,"big":3.4e38})", R"({"tiny":0.0,"big":3.4e+38})", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::LogCapture log;
+    int dropped = -1;
+    const auto document = JsonText::Parse(c.text, "Data/Numbers", &dropped);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(JsonText::Dump(*document), c.kept);
+    EXPECT_EQ(dropped, c.dropped);
+    EXPECT_EQ(log.Count(LogLevel::Error), c.dropped);
+    if (c.dropped) {
+      EXPECT_TRUE(log.Contains("out of range; it is left out"));
+    }
+  }
+}
+
+TEST(Json, IntegersPastTheSignedRangeAreNoInts) {
+  const auto document = JsonText::Parse(R"({"a":2147483647,"b":3000000000,"c":-2147483649,"d":5000000000})", "t");
+  ASSERT_TRUE(document);
+  EXPECT_EQ(JsonText::ToInt(document->at("a")), 2147483647);
+  for (const char* key : {"b", "c", "d"}) EXPECT_FALSE(JsonText::ToInt(document->at(key))) << key;
+  EXPECT_TRUE(document->at("b").is_number_unsigned());
+  EXPECT_TRUE(document->at("d").is_number_float());
+}

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
+#include "platform/SaveFailures.h"
 #include "support/TestSupport.h"
 
 using namespace orvik;
@@ -20,9 +21,11 @@ class PrefsTest : public testing::Test {
   PrefsTest() {
     Files::SetDataFolder(temp.Path());
     Prefs::Reset();
+    SaveFailures::Reset();
   }
   ~PrefsTest() override {
     Prefs::Reset();
+    SaveFailures::Reset();
     Files::SetDataFolder({});
     Device::SetFixedNow(0);
   }
@@ -177,4 +180,51 @@ TEST_F(PrefsTest, MissingFileStartsEmptyWithoutComplaint) {
   Prefs::Load();
   EXPECT_FALSE(Prefs::HasKey("Stale"));
   EXPECT_TRUE(log.Lines().empty());
+}
+
+// The store holds the profile password, so a damaged or lost file must not cost the player
+// anything: the last good copy comes back, and is written as the file again.
+TEST_F(PrefsTest, ADamagedOrLostFileIsRestoredFromItsLastGoodCopy) {
+  const std::string damages[] = {"", "{\"KeyString\":\"abc", std::string(300, '\0'), "deleted"};
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage.substr(0, 20));
+    Prefs::SetString("KeyString", "Ab3dEf7h");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("Saves", 2);
+    ASSERT_TRUE(Prefs::Save());  // the copy now holds the first save
+    if (damage == "deleted")
+      fs::remove(File(Prefs::kFileName));
+    else
+      std::ofstream(File(Prefs::kFileName), std::ios::binary) << damage;
+    test::LogCapture log;
+    ReloadFromDisk();
+    EXPECT_EQ(Prefs::GetString("KeyString"), "Ab3dEf7h");
+    EXPECT_TRUE(log.Contains("restored from its last good copy prefs.json.bak"));
+    EXPECT_TRUE(Prefs::SaveIfDirty());
+    ReloadFromDisk();
+    EXPECT_EQ(Prefs::GetString("KeyString"), "Ab3dEf7h") << "the restored store is the file again";
+    for (const auto& entry : fs::directory_iterator(temp.Path()))
+      if (entry.path().filename().string().find(".unreadable-") != std::string::npos) fs::remove(entry.path());
+    Prefs::DeleteAll();
+    ASSERT_TRUE(Prefs::Save());
+  }
+}
+
+// A folder that takes no writes must not be tried and logged every frame.
+TEST_F(PrefsTest, SavesThatKeepFailingAreLoggedOnceAndTriedLessOften) {
+  fs::create_directories(File("prefs.json.tmp/blocked"));
+  Prefs::SetInt("Coins", 1);
+  test::LogCapture log;
+  for (int frame = 0; frame < 600; ++frame) EXPECT_FALSE(Prefs::SaveIfDirty());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("The settings could not be saved: cannot create"));
+  EXPECT_TRUE(SaveFailures::IsFailing("The settings"));
+
+  fs::remove_all(File("prefs.json.tmp"));
+  int waited = 0;
+  while (!Prefs::SaveIfDirty() && waited < 5000) ++waited;
+  EXPECT_GT(waited, 0) << "the next attempt waits";
+  EXPECT_FALSE(Prefs::IsDirty());
+  EXPECT_FALSE(SaveFailures::AnyFailing());
+  EXPECT_TRUE(log.Contains("The settings: saved again"));
 }

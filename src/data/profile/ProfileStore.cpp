@@ -31,17 +31,17 @@ std::string_view FirstLine(std::string_view text) {
 ProfileStore::ProfileStore(std::string name) : file(std::move(name), "The profile") {}
 
 std::optional<ProfileStore::Loaded> ProfileStore::Load() {
+  // Either way nothing can be read or written safely; the one log line says so, and the
+  // player hears of it like of any save that fails.
   if (!DesCode::IsConfigured()) {
-    Log::Error("The profile codec has no settings: the profile starts from its default and is not saved");
-    file.Block("the profile codec has no settings");
+    Block("the profile codec has no settings; the profile starts from its default");
     return std::nullopt;
   }
   const std::string password = DesCode::PassWord();
   if (!DesCode::IsUsablePassWord(password)) {
-    Log::Error("The profile password (\"KeyString\" in ", Prefs::kFileName,
-               ") is unusable: it needs 8 ASCII characters. The profile starts from its default "
-               "and is not saved; its files are left as they are");
-    file.Block("the profile password is unusable");
+    Block(Log::Join("its password (\"KeyString\" in ", Prefs::kFileName,
+                    ") is unusable: it needs 8 ASCII characters. The profile starts from its "
+                    "default and its files are left as they are"));
     return std::nullopt;
   }
   const GuardedFile::Source source = file.Load([&](std::string_view text, std::string& reason) {
@@ -51,6 +51,11 @@ std::optional<ProfileStore::Loaded> ProfileStore::Load() {
   loadedName = source == GuardedFile::Source::Backup ? file.BackupName() : file.FileName();
   if (droppedValues > 0) KeepAsItWas();
   return Loaded{std::move(decoded), source == GuardedFile::Source::Backup};
+}
+
+void ProfileStore::Block(std::string reason) {
+  file.Block(reason);
+  SaveFailures::Report(file.What(), false, reason);
 }
 
 void ProfileStore::KeepAsItWas() {

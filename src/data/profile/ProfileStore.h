@@ -35,6 +35,7 @@ class ProfileStore {
   const std::string& BackupName() const { return file.BackupName(); }
 
  private:
+  void Block(std::string reason);
   bool Decode(std::string_view text, const std::string& password, std::string& reason);
 
   orvik::GuardedFile file;
