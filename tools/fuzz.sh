@@ -16,12 +16,26 @@ targets=$(cd "$root/fuzz" && ls *Fuzz.cpp | sed 's/Fuzz\.cpp$//' | sed 's/^/fuzz
 cmake --build "$build" --target $targets
 
 # Seeds: every shipped table for the table loader; the default profile and the shipped JSON
-# settings (which the decoder must refuse as plain text and round-trip as plain input).
+# settings (which the decoder must refuse as plain text and round-trip as plain input). Beside
+# them, inputs the shipped files never reach: nesting at and past the parser's depth limit,
+# numbers past every range, rows joined by a stray line feed, and large inputs, which the
+# fuzzer would not grow to on its own.
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds/TableLoader" "$seeds/ProfileDecode" "$build/crashes"
 find "$root/resources/Data" -name '*.csv' -exec cp {} "$seeds/TableLoader/" \;
 find "$root/resources/Data" "$root/resources/Config" -name '*.json' -exec cp {} "$seeds/ProfileDecode/" \;
+repeat() { awk -v text="$1" -v count="$2" 'BEGIN { for (i = 0; i < count; i++) printf "%s", text }'; }
+profile="$seeds/ProfileDecode"
+{ repeat '[' 64; repeat ']' 64; } >"$profile/nested-at-limit.json"
+{ repeat '[' 65; repeat ']' 65; } >"$profile/nested-past-limit.json"
+{ repeat '{"a":' 5000; printf 1; repeat '}' 5000; } >"$profile/nested-deep.json"
+printf '{"Item":{"Coin":3000000000,"Jewel":5000000000},"SoundVolume":1e300,"MusicVolume":-1e400,"Tiny":1e-50,"List":[1,1e39,2]}' \
+  >"$profile/numbers-out-of-range.json"
+{ printf '{"Big":['; seq -s, 1 40000; printf '],"Text":"'; repeat 'x' 200000; printf '"}'; } >"$profile/large.json"
+table="$seeds/TableLoader"
+printf 'Id,Name,Count\r\n1,a,4\n2,b,5\r\n3,c,6\r\n' >"$table/joined-rows.csv"
+{ printf 'Id,Name,Count,Content\r\n'; seq 1 20000 | awk '{ printf "%d,Kart %d,%d,1|2|3\r\n", $1, $1, $1 % 7 }'; } >"$table/large.csv"
 
 status=0
 for target in $targets; do
@@ -29,7 +43,7 @@ for target in $targets; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus" "$seeds/$name"
   echo "fuzz: $target for ${seconds}s"
-  if ! "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
       -artifact_prefix="$build/crashes/$name-" -print_final_stats=1 "$corpus" "$seeds/$name" \
       >"$build/$name.log" 2>&1; then
     echo "fuzz: $target failed; see $build/$name.log and $build/crashes/"

@@ -27,6 +27,22 @@ void Split(std::string_view text, char separator, Piece piece) {
   }
 }
 
+// A row as a log line can show it: line breaks visible, long rows cut.
+std::string Shortened(std::string_view row) {
+  constexpr std::size_t kShown = 160;
+  std::string shown;
+  for (char c : row.substr(0, kShown)) {
+    if (c == '\n')
+      shown += "\\n";
+    else if (c == '\r')
+      shown += "\\r";
+    else
+      shown += c;
+  }
+  if (row.size() > kShown) shown += "...";
+  return shown;
+}
+
 std::string_view IdText(int id, char (&buffer)[16]) {
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, id);
   return error == std::errc() ? std::string_view(buffer, end - buffer) : std::string_view();
@@ -50,6 +66,11 @@ void IData::LoadText(std::string_view text, std::string_view fileName) {
   DataRow = 0;
   ids.clear();
   columnNames.clear();
+  if (text.size() > kMaxTableBytes) {
+    Log::Error("Table ", FileName, " is refused: it holds ", text.size(), " bytes, and a table may hold ",
+               kMaxTableBytes, "; its reads give defaults");
+    return;
+  }
 
   const char rowBreak = text.find('\r') != std::string_view::npos ? '\r' : '\n';
   // A column named twice would give every row a repeated key; the later one is ignored.
@@ -77,6 +98,10 @@ void IData::LoadText(std::string_view text, std::string_view fileName) {
     if (cells.size() < columnNames.size())
       Log::Error(FileName, ": row ", id, " has ", cells.size(), " cells for ", columnNames.size(),
                  " columns; column \"", columnNames[cells.size()], "\" and later are missing");
+    // Usually a line break that is not a carriage return, which joins two rows into one.
+    if (cells.size() > columnNames.size())
+      Log::Error(FileName, ": row ", id, " has ", cells.size(), " cells for ", columnNames.size(),
+                 " columns; the cells past the header are ignored. The row: \"", Shortened(row), "\"");
     std::size_t count = std::min(cells.size(), columnNames.size());
     for (std::size_t j = 1; j < count; ++j) {
       if (ignoredColumn[j]) continue;

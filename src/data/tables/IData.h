@@ -18,9 +18,9 @@
 // is empty or a lone line feed is no data row. A text with no carriage return at all is cut
 // at its line feeds instead, so a table saved with plain line feeds still loads.
 //
-// Data errors never stop the game: a repeated key, a short row, a missing table, a cell that
-// does not convert or a missing key each log a line naming the table, the row and the column,
-// and the read gives the type's default value.
+// Data errors never stop the game: a repeated key, a short or long row, a missing or
+// oversized table, a cell that does not convert or a missing key each log a line naming the
+// table, the row and the column, and the read gives the type's default value.
 class IData {
  public:
   IData() = default;
@@ -32,8 +32,12 @@ class IData {
 
   // Loads the text resource `fileName` ("Data/RewardData", no extension).
   void InitData(std::string_view fileName);
-  // Fills the table from a text already in hand; `fileName` names it in log lines.
+  // Fills the table from a text already in hand; `fileName` names it in log lines. A text
+  // past kMaxTableBytes is refused with a log line and leaves the table empty.
   void LoadText(std::string_view text, std::string_view fileName);
+
+  // The largest table is a few kilobytes; anything near this size is not a table of the game.
+  static constexpr std::size_t kMaxTableBytes = 4 * 1024 * 1024;
 
   int GetDataRow() const { return DataRow; }
   // Does nothing: calling it through a table's Instance makes the table load now.

@@ -98,6 +98,9 @@ TEST(IDataTest, DataErrorsAreLoggedWithTableRowAndColumn) {
       {"Id,Flag\r\n1,yes\r\n", "Flag", 1, "is not True or False"},
       {"Id,Name,Count\r\n1,a\r\n", "Count", 1, "row 1 has 2 cells for 3 columns; column \"Count\""},
       {"Id,Count\r\n1,4\r\n1,5\r\n", "Count", 1, "row 1 appears twice; column \"Count\""},
+      // A stray line feed in a carriage-return file joins two rows: the log shows the row.
+      {"Id,Name,Count\r\n1,a,4\n2,b,5\r\n", "Count", 1,
+       "row 1 has 5 cells for 3 columns; the cells past the header are ignored. The row: \"\\n1,a,4\\n2,b,5\""},
       {"Id,Count,Count\r\n1,4,5\r\n", "Count", 1, "column \"Count\" appears twice in the header"},
   };
   for (const Case& c : cases) {
@@ -113,6 +116,17 @@ TEST(IDataTest, DataErrorsAreLoggedWithTableRowAndColumn) {
       EXPECT_LE(table.ReadInt(c.column, c.id), 4) << "the first cell is kept, or the default given";
     EXPECT_TRUE(log.Contains(c.expectedLog)) << (log.Lines().empty() ? "" : log.Lines().back().second);
   }
+}
+
+TEST(IDataTest, AnOversizedTableIsRefusedWhole) {
+  std::string text = "Id,Name\r\n";
+  while (text.size() <= IData::kMaxTableBytes) text += "1,x\r\n";
+  LogCapture log;
+  IData table;
+  table.LoadText(text, "Data/Huge");
+  EXPECT_EQ(table.GetDataRow(), 0);
+  EXPECT_TRUE(log.Contains("Table Data/Huge is refused: it holds"));
+  EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST(IDataTest, MissingResourceGivesAnEmptyTable) {
