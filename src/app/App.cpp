@@ -5,11 +5,14 @@
 
 #include "data/profile/PlayerData.h"
 #include "data/tables/LevelData.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/SaveFailures.h"
 #include "platform/SceneRenderer.h"
+#include "platform/StopSignals.h"
 #include "platform/headless/CountingRenderer.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -55,6 +58,21 @@ bool App::OpenDataFolder() {
     std::fprintf(stderr, "orvik-kart: cannot use the data folder %s: %s\n",
                  folder.string().c_str(), error ? error.message().c_str() : "not a folder");
     return false;
+  }
+  std::string lockProblem;
+  switch (DataFolderLock::Acquire(folder, lockProblem)) {
+    case DataFolderLock::Result::Locked:
+      break;
+    case DataFolderLock::Result::InUse:
+      std::fprintf(stderr,
+                   "orvik-kart: %s. Close the other one first, or give this one its own folder with "
+                   "--data-dir.\n",
+                   lockProblem.c_str());
+      return false;
+    case DataFolderLock::Result::Unlocked:
+      Log::Warning("The data folder cannot be locked (", lockProblem,
+                   "); two instances on it at once would overwrite each other's saves");
+      break;
   }
   Files::SetDataFolder(folder);
   Prefs::Load();
@@ -123,6 +141,8 @@ int App::Run() {
   if (!LevelExists()) return 2;
   // Before the data folder opens, so a stop that comes once anything is written saves it.
   if (options.headless) StopSignals::Install();
+  // Before the data folder opens, so a stop that comes once anything is written saves it.
+  if (options.headless) StopSignals::Install();
   if (!OpenDataFolder()) return 1;
   if (!OpenBackend()) return 1;
   Device::SeedAll(options.seed);
@@ -153,5 +173,14 @@ int App::Run() {
     std::fprintf(stderr, "orvik-kart: could not write the screenshot %s\n", options.screenshot->string().c_str());
     return 1;
   }
+  return ExitStatus();
+}
+
+int App::ExitStatus() const {
+  if (SaveFailures::AnyFailing()) {
+    std::fprintf(stderr, "orvik-kart: progress could not be saved; see the log above\n");
+    return 3;
+  }
+  if (const int signal = StopSignals::Received()) return 128 + signal;
   return 0;
 }

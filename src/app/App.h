@@ -24,6 +24,8 @@ class App {
   void ChooseRace();
   // False, with a message, for a level the game does not have.
   bool LevelExists() const;
+  // 3 when a save is still failing, 128 + N after stop signal N, else 0.
+  int ExitStatus() const;
 
   LaunchOptions options;
   std::unique_ptr<orvik::Backend> backend;

@@ -1,14 +1,18 @@
 #include "scenes/GameSession.h"
 
+#include <cctype>
+
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/SaveFailures.h"
 #include "platform/SceneRenderer.h"
 #include "scenes/RaceLauncher.h"
 #include "scenes/RaceScene.h"
 #include "ui/menu/DemoScene.h"
+#include "ui/modules/DialogBox.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/sound/AudioManger.h"
 
@@ -36,6 +40,7 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
     if (auto* service = PublicSceneObject::Existing()) service->OnApplicationPause(paused);
     if (paused) SaveAll();
   };
+  SaveFailures::SetListener([this](std::string_view) { TellPlayerSaveFailed(); });
   RegisterScenes();
 }
 
@@ -43,6 +48,7 @@ GameSession::~GameSession() {
   // Nodes go first: their OnDestroy hooks may still reach the loop, the interface and the
   // sound.
   backend.onApplicationPause = nullptr;
+  SaveFailures::SetListener(nullptr);
   loop.reset();
   world.reset();
   UI::SetCurrent(nullptr);
@@ -71,13 +77,34 @@ void GameSession::LoadFirstScene(bool demo) {
   // Until the menus exist the game goes straight into the race the profile has selected.
   GlobalConst::SceneName = demo ? SceneType::UIScene : SceneType::GameScene;
   world->LoadSceneNow(demo ? "UIScene" : "GameScene");
+  // A save that failed while the profile loaded happened before there was a window to say so.
+  TellPlayerSaveFailed();
 }
 
 long long GameSession::Run(long long frames) { return loop->Run(frames); }
 
 void GameSession::SaveAll() {
-  if (!PlayerData::Instance().SaveData()) Log::Error("The profile could not be saved");
+  PlayerData::Instance().SaveData();
   Prefs::Save();
+}
+
+void GameSession::TellPlayerSaveFailed() {
+  if (!backend.HasWindow() || !SaveFailures::AnyFailing()) return;
+  // One message for everything that fails: "The profile and the settings could not be saved".
+  std::string text;
+  for (std::string what : SaveFailures::Failing()) {
+    if (!text.empty()) {
+      text += " and ";
+      what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+    }
+    text += what;
+  }
+  DialogBox* box = DialogBox::Instance();
+  if (!box) {
+    box = DialogBox::Build(*world).GetComponent<DialogBox>();
+    box->Init();
+  }
+  box->ShowDialog(text + " could not be saved", kSaveNoticeSeconds);
 }
 
 std::string GameSession::CurrentRaceSummary() const {

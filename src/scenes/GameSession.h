@@ -35,7 +35,8 @@ class GameSession {
   // Runs frames until quit, or `frames` frames when it is positive. Returns the frames run.
   long long Run(long long frames = 0);
   void Quit() { loop->Quit(); }
-  // Writes everything that must survive the game stopping here.
+  // Writes everything that must survive the game stopping here. A save that fails is logged
+  // once (see SaveFailures), and a player with a window also reads it on the screen.
   void SaveAll();
 
   orvik::World& GetWorld() { return *world; }
@@ -50,6 +51,8 @@ class GameSession {
  private:
   void RegisterScenes();
   void DrawFrame();
+  void TellPlayerSaveFailed();
+  static constexpr float kSaveNoticeSeconds = 6.0f;
 
   orvik::Backend& backend;
   orvik::Renderer& renderer;

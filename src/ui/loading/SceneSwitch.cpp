@@ -10,8 +10,8 @@
 using namespace orvik;
 
 void SceneSwitch::LoadScene() {
-  if (!PlayerData::Instance().SaveData())
-    Log::Warning("SceneSwitch: the profile could not be saved before the scene change");
+  // A failing save is logged and shown to the player where saves are reported.
+  PlayerData::Instance().SaveData();
   World* world = World::Current();
   const std::string name(EnumName(GlobalConst::SceneName));
   if (!world || !world->HasScene(name)) {
