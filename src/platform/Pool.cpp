@@ -37,6 +37,15 @@ Node* Pool::Spawn(std::string_view templateName, Node* parent) {
   return node;
 }
 
+Node* Pool::MakeCopy(std::string_view templateName) {
+  const auto found = templates.find(templateName);
+  if (found == templates.end() || !found->second.build) {
+    Log::Error("Pool ", name, ": no template named ", templateName);
+    return nullptr;
+  }
+  return &found->second.build(world);
+}
+
 Node* Pool::Reuse(Template& from) {
   while (!from.free.empty()) {
     const NodeHandle handle = from.free.back();

@@ -40,6 +40,9 @@ class Pool {
   // the builder gave it: a returned one when there is one, else a new one. Null, with a log
   // line, for a template that was never registered.
   Node* Spawn(std::string_view templateName, Node* parent = nullptr);
+  // A new node of the template that the pool does not keep: a copy for tools that lay things
+  // out by hand. Null, with a log line, for a template that was never registered.
+  Node* MakeCopy(std::string_view templateName);
   // Deactivates the node, ends its routines and keeps it under the holder for reuse.
   void Despawn(Node& node);
   bool IsSpawned(const Node& node) const;
