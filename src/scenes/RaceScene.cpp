@@ -10,9 +10,12 @@
 #include "props/effects/PlayerSkills.h"
 #include "props/placement/CreatePropManager.h"
 #include "props/placement/ItemTemplates.h"
+#include "props/projectiles/BehaviourBase.h"
 #include "props/projectiles/BehaviourTemplates.h"
 #include "props/view/ItemModels.h"
+#include "props/view/ProjectileModels.h"
 #include "race/camera/CarCameraFollow.h"
+#include "race/camera/PropCameraFeedback.h"
 #include "race/car/RaceCarBuilder.h"
 #include "race/drivers/AutoplayDriver.h"
 #include "race/drivers/AutoplayProps.h"
@@ -34,7 +37,6 @@ using namespace orvik;
 void RegisterRaceContent(World& world) {
   RegisterCharacterTemplates(world);
   RegisterCarEffectTemplates(world);
-  BehaviourTemplates::Register(world);
   if (!TrackModelRegistry::Has("Road/Asphalt")) RegisterTrackModels();
   RegisterRaceScreens(world);
 }
@@ -81,9 +83,12 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   camera.farClip = 1500.0f;
   eye.AddComponent<CarCameraFollow>();
   eye.AddComponent<CameraEffect>();
+  eye.AddComponent<PropCameraFeedback>();
   managers.AddComponent<DropItemManage>().mainCamera = &camera.View();
 
   ItemTemplates::Register(world, options.drawn ? ItemTemplates::Dresser(ItemModels::Dress) : nullptr);
+  BehaviourTemplates::Register(world, options.drawn ? ProjectileModels::Dress : nullptr);
+  BehaviourBase::SetEffectPlayer(options.drawn ? ProjectileModels::PlayBlast : nullptr);
   world.CreateNode("CreatePropManager", &managers).AddComponent<CreatePropManager>();
 
   Node& director = world.CreateNode("RaceLauncher");

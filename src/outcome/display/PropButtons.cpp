@@ -56,6 +56,9 @@ PropButtons& PropButtons::Build(Node& root) {
     UIFactory::Icon(ink, "Blot", {blot.x, blot.y}, glm::vec2(blot.z), "circle", kInkColor);
   ink.SetActive(false);
   view.inkLayer = &ink;
+  view.flash = &UIFactory::Icon(root, "LightingFlash", {0.0f, 0.0f}, {1400.0f, 900.0f}, "white",
+                                Color(1.0f, 1.0f, 0.85f, 0.55f)).GetNode();
+  view.flash->SetActive(false);
 
   UIButton& prop = UIFactory::Button(root, "PickPropBtn", kPropAt, glm::vec2(kPropSize), "", kButtonColor);
   prop.onClick.push_back([] {
@@ -133,6 +136,7 @@ void PropButtons::Update() {
   }
   lockIcon->GetNode().SetActive(player->IsPropLocked());
   inkLayer->SetActive(player->IsInked());
+  flash->SetActive(player->cameraCue.lightingFlash);
   if (const PlayerSkills* skills = PlayerSkills::Instance())
     for (int which = 0; which < 3; ++which) ShowSkill(skillViews[which], which, *skills);
   if (tipLeft > 0.0f) {

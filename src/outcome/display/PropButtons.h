@@ -15,7 +15,8 @@ class UIText;
 
 // The race display's prop button, its three skill buttons and what props put on the player's
 // screen: the held prop's icon (locked while a speed-up or robot form runs), each skill's
-// stock or price and its cool-down sweep, the ink blots and the short tips of a hit landed or
+// stock or price and its cool-down sweep, the ink blots, the white flash of lightning and the
+// short tips of a hit landed or
 // taken. The buttons press what the keys press (PlayerSkills); this only shows the state.
 class PropButtons : public orvik::Component {
  public:
@@ -41,6 +42,7 @@ class PropButtons : public orvik::Component {
   orvik::UISprite* propIcon = nullptr;
   orvik::UISprite* lockIcon = nullptr;
   orvik::Node* inkLayer = nullptr;
+  orvik::Node* flash = nullptr;
   orvik::UIText* tipText = nullptr;
   SkillView skillViews[3];
   PropControl* followed = nullptr;

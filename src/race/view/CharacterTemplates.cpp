@@ -10,6 +10,7 @@
 #include "race/car/MechaAnimatorManager.h"
 #include "race/car/PlayerWheelsRotation.h"
 #include "race/view/DriverPose.h"
+#include "race/view/KartBlink.h"
 #include "race/view/KartModel.h"
 
 using namespace orvik;
@@ -34,6 +35,7 @@ void RegisterCharacterTemplates(World& world) {
         for (const char* wheel : KartModel::kWheelNames)
           if (Node* found = node.Find(wheel)) found->AddComponent<PlayerWheelsRotation>();
         if (Node* driver = node.Find("Driver")) driver->AddComponent<DriverPose>();
+        node.AddComponent<KartBlink>();
         return node;
       });
     if (!mecha.empty() && !pool.HasTemplate(mecha))

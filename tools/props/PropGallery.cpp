@@ -1,0 +1,107 @@
+// Races a level in a window, hands one prop to the player or to the opponent nearest to it,
+// has it used, and writes a screenshot a few frames later: a way to look at every prop in
+// flight at racing speed.
+//
+//   orvik-prop-gallery --prop 15 --by player|opponent [--level N] [--start F] [--after F] --out shot.png
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/profile/PlayerData.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Prefs.h"
+#include "platform/SceneRenderer.h"
+#include "platform/sdl/SdlBackend.h"
+#include "props/effects/PropControl.h"
+#include "race/car/CarMove.h"
+#include "race/rules/CarManager.h"
+#include "scenes/GameSession.h"
+
+using namespace orvik;
+
+namespace {
+
+struct Options {
+  int prop = 15;
+  bool byPlayer = true;
+  int level = 1;
+  long long start = 420;
+  long long after = 25;
+  std::string out = "prop.png";
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string key = argv[i], value = argv[i + 1];
+    if (key == "--prop") options.prop = std::atoi(value.c_str());
+    else if (key == "--by") options.byPlayer = value != "opponent";
+    else if (key == "--level") options.level = std::atoi(value.c_str());
+    else if (key == "--start") options.start = std::atoll(value.c_str());
+    else if (key == "--after") options.after = std::atoll(value.c_str());
+    else if (key == "--out") options.out = value;
+    else return false;
+  }
+  return (argc % 2) == 1;
+}
+
+// The opponent closest to the player along the track, so the camera sees what it does.
+PropControl* NearestOpponent(const CarManager& cars) {
+  PropControl* nearest = nullptr;
+  float gap = 0.0f;
+  const CarMove* player = cars.playerCarMove;
+  for (std::size_t i = 1; i < cars.carMoveList.size(); ++i) {
+    const float g = std::abs(cars.carMoveList[i]->moveLen - player->moveLen);
+    if (nearest && g >= gap) continue;
+    nearest = cars.propConList[i];
+    gap = g;
+  }
+  return nearest;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    std::fprintf(stderr, "usage: orvik-prop-gallery --prop ID --by player|opponent [--level N] [--start F] [--after F] --out PNG\n");
+    return 2;
+  }
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "orvik-prop-gallery";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  Files::SetDataFolder(data);
+  Prefs::Load();
+  PlayerData::Instance().SetGameMode("Level");
+  PlayerData::Instance().SetSelectedLevel(options.level);
+  std::string error;
+  auto backend = SdlBackend::Create(SdlWindowOptions{}, error);
+  if (!backend) {
+    std::fprintf(stderr, "orvik-prop-gallery: no window: %s\n", error.c_str());
+    return 1;
+  }
+  Renderer& renderer = backend->GetRenderer();
+  SetCurrentRenderer(&renderer);
+  Device::SeedAll(1);
+  int result = 0;
+  {
+    GameSessionOptions game;
+    game.autoplay = true;
+    GameSession session(*backend, renderer, game);
+    session.LoadFirstScene(false);
+    session.Run(options.start);
+    CarManager* cars = CarManager::Instance();
+    PropControl* user = cars ? (options.byPlayer ? PropControl::PlayerProps() : NearestOpponent(*cars)) : nullptr;
+    if (!user) {
+      std::fprintf(stderr, "orvik-prop-gallery: no race to fire in\n");
+      return 1;
+    }
+    user->GetProp(options.prop);
+    if (options.byPlayer) user->UseCurProp();
+    session.Run(options.after);
+    if (!renderer.Screenshot(options.out)) result = 1;
+  }
+  SetCurrentRenderer(nullptr);
+  return result;
+}
