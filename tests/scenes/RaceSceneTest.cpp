@@ -1,6 +1,8 @@
 #include "scenes/RaceScene.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +11,9 @@
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Device.h"
+#include "platform/Node.h"
+#include "platform/Pool.h"
+#include "props/pickups/ItemBase.h"
 #include "race/rules/CarManager.h"
 #include "scenes/HeadlessGame.h"
 #include "ui/sound/AudioManger.h"
@@ -93,6 +98,34 @@ TEST_F(RaceSceneAgainTest, TheSameSeedRacesTheSameRaceTwiceInOneProcess) {
   GlobalConst::FirstIn = true;
   const std::string second = RaceToResults(7, 9);
   EXPECT_EQ(first, second) << "nothing of one race may leak into the next";
+}
+
+TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOver) {
+  PlayerData::Instance().SetGameMode("Level");
+  PlayerData::Instance().SetSelectedLevel(9);
+  Device::SeedAll(2);
+  GameSessionOptions options;
+  options.autoplay = true;
+  HeadlessGame game(options);
+  GameSession& session = game.Session();
+  session.LoadFirstScene(false);
+  World& world = session.GetWorld();
+  const auto itemsOut = [&] {
+    std::vector<ItemBase*> items;
+    for (Node* root : world.Roots()) root->GetComponentsInChildren<ItemBase>(items, true);
+    const Pool& pool = world.GetPools().Get(ItemBase::kPoolName);
+    return std::count_if(items.begin(), items.end(), [&](ItemBase* item) { return pool.IsSpawned(item->GetNode()); });
+  };
+  long long mostOut = 0;
+  int framesAfter = -1;
+  session.Loop().AddHook(LoopPhase::FrameEnd, [&] {
+    mostOut = std::max<long long>(mostOut, itemsOut());
+    if (!session.RaceSummary().empty() && ++framesAfter > 120) session.Quit();
+  });
+  session.Run(60 * 60 * 16);
+  ASSERT_FALSE(session.RaceSummary().empty());
+  EXPECT_GT(mostOut, 30) << "the road carried its items";
+  EXPECT_EQ(itemsOut(), 0) << "the 3D scene is hidden after the results";
 }
 
 }  // namespace
