@@ -62,8 +62,8 @@ void Coin(MeshBuilder& b, float radius) {
 void Egg(MeshBuilder& b) {
   const glm::mat4 tall = glm::translate(glm::mat4(1.0f), glm::vec3(0, 1.3f, 0)) *
                          glm::scale(glm::mat4(1.0f), glm::vec3(0.8f, 1.05f, 0.8f));
-  b.AddBall({0, 0, 0}, 1.0f, 6, 10, {1.0f, 0.97f, 0.9f, 1.0f}, tall);
-  const Color stripes[] = {{0.95f, 0.3f, 0.55f, 1.0f}, {0.3f, 0.75f, 0.95f, 1.0f}, {0.45f, 0.85f, 0.3f, 1.0f}};
+  b.AddBall({0, 0, 0}, 1.0f, 6, 10, {1.0f, 0.72f, 0.85f, 1.0f}, tall);
+  const Color stripes[] = {{1.0f, 0.85f, 0.1f, 1.0f}, {0.2f, 0.7f, 1.0f, 1.0f}, {0.4f, 0.9f, 0.25f, 1.0f}};
   for (int i = 0; i < 3; ++i)
     b.AddCylinder({0, -0.6f + 0.45f * i, 0}, 0.84f - 0.08f * std::abs(i - 1), 0.16f, 12, stripes[i], tall);
 }
