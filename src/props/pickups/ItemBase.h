@@ -22,7 +22,6 @@ class ItemBase : public orvik::Component {
   int id = 0;
   orvik::Pool* pool = nullptr;
   bool isUseAbsorbing = false;
-  bool IsHertPlayer = false;
 
   // With no car at the end of a magnet flight.
   virtual void GetItem(PropControl* propCon);
