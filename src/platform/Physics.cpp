@@ -229,13 +229,22 @@ int Physics::OverlapSphere(World& world, const glm::vec3& center, float radius,
   return static_cast<int>(out.size());
 }
 
+void PhysicsWorld::IgnoreLayerCollision(int a, int b) {
+  if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) {
+    Log::Warning("PhysicsWorld: no layers ", a, " and ", b);
+    return;
+  }
+  ignored[a] |= 1u << b;
+  ignored[b] |= 1u << a;
+}
+
 void PhysicsWorld::FixedUpdate() {
   World& world = GetWorld();
   entries.clear();
   if (const std::vector<Collider*>* colliders = EnabledColliders(world))
     for (const Collider* collider : *colliders)
       entries.push_back(Entry{collider->WorldShape(), collider->GetNode().Handle(),
-                              collider->Sequence(), collider->isTrigger});
+                              collider->Sequence(), collider->GetNode().layer, collider->isTrigger});
 
   // Enabling order is sequence order, so the keys come out sorted.
   current.clear();
@@ -245,7 +254,7 @@ void PhysicsWorld::FixedUpdate() {
     for (std::size_t j = i + 1; j < entries.size(); ++j) {
       const Entry& a = entries[i];
       const Entry& b = entries[j];
-      if (a.node == b.node || (!a.isTrigger && !b.isTrigger)) continue;
+      if (a.node == b.node || (!a.isTrigger && !b.isTrigger) || Ignores(a.layer, b.layer)) continue;
       if (!a.shape.Overlaps(b.shape)) continue;
       const std::uint64_t key = static_cast<std::uint64_t>(a.sequence) << 32 | b.sequence;
       current.push_back(key);

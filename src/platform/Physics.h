@@ -118,14 +118,24 @@ class PhysicsWorld : public Component {
 
   // The pairs touching after the last pass.
   std::size_t ContactCount() const { return previous.size(); }
+  // Volumes on these two layers (or both on the one) never meet: they are not even tested,
+  // so a scene full of things that only cars can touch stays cheap.
+  void IgnoreLayerCollision(int a, int b);
 
  private:
   struct Entry {
     PhysicsShape shape;
     NodeHandle node;
     std::uint32_t sequence;
+    int layer;
     bool isTrigger;
   };
+  static constexpr int kLayers = 32;
+  // Bit j of ignored[i]: layers i and j never meet.
+  std::uint32_t ignored[kLayers] = {};
+  bool Ignores(int a, int b) const {
+    return a >= 0 && a < kLayers && b >= 0 && b < kLayers && (ignored[a] >> b & 1u);
+  }
   struct Enter {
     NodeHandle a, b;
   };

@@ -64,7 +64,8 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   BuildRaceSession(world);
 
   Node& managers = world.CreateNode("Manager");
-  managers.AddComponent<PhysicsWorld>();
+  // Items only ever meet cars.
+  managers.AddComponent<PhysicsWorld>().IgnoreLayerCollision(PhysicsLayers::Item, PhysicsLayers::Item);
   managers.AddComponent<RoadPathManager>();
   managers.AddComponent<PlayerSkills>();
 

@@ -135,6 +135,16 @@ TEST_F(PhysicsTest, ContactsAreReportedOnceWhenTheyBeginToBothSidesInEnablingOrd
   EXPECT_EQ(trace.front(), "a<c") << "a volume enabled again counts after the others";
 }
 
+TEST_F(PhysicsTest, VolumesOnLayersThatIgnoreEachOtherNeverMeet) {
+  PhysicsWorld& pass = world.CreateNode("Physics").AddComponent<PhysicsWorld>();
+  pass.IgnoreLayerCollision(PhysicsLayers::Item, PhysicsLayers::Item);
+  Box("coin", {0, 0, 0}, {1, 1, 1}, PhysicsLayers::Item);
+  Box("egg", {0.8f, 0, 0}, {1, 1, 1}, PhysicsLayers::Item);
+  Box("car", {-0.5f, 0, 0}, {1, 1, 1}, PhysicsLayers::ItemCar);
+  world.RunFixedStep();
+  EXPECT_EQ(trace, (std::vector<std::string>{"coin<car", "car<coin"})) << "the car still meets the coin";
+}
+
 TEST_F(PhysicsTest, ANodeSwitchedOffByAContactHearsNoMoreOfThatPass) {
   world.CreateNode("Physics").AddComponent<PhysicsWorld>();
   Node& first = Box("first", {0, 0, 0}, {1, 1, 1});
