@@ -222,6 +222,12 @@ std::map<std::string, Recipe> Recipes() {
                .shape = Shape::Hold, .vibratoHz = 5, .vibratoDepth = 0.02f},
           t, 0.4f);
   }};
+  r["TalivenDeath"] = {1.1f, [](Synth& s) {
+    s.Add(Tone{.wave = Wave::Triangle, .from = Hz(67), .to = Hz(55), .volume = 0.4f,
+               .shape = Shape::Hold, .vibratoHz = 6, .vibratoDepth = 0.03f},
+          0, 0.9f);
+    Whoosh(s, 0.05f, 0.8f, 3000, 300, 0.25f);
+  }};
   r["WinCheer"] = {1.5f, [](Synth& s) {
     s.Add(Noise{.volume = 0.6f, .cutoffFrom = 1500, .cutoffTo = 2500, .shape = Shape::Hold,
                 .attack = 0.3f},

@@ -1,16 +1,34 @@
 #include "ui/sound/AudioManger.h"
 
+#include <algorithm>
+
 #include "data/IDTool.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 
 using namespace orvik;
 
 namespace {
 // Character type whose voice lines are the female ones.
 constexpr int kFemaleVoiceType = 5;
+
+// The coin pick-up clips: "Get" and its numbered steps "Get0" … "Get14".
+bool IsCoinClip(std::string_view id) {
+  if (!id.starts_with("Get")) return false;
+  id.remove_prefix(3);
+  return std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+// Two pick-ups are "at once" only in the same fixed step of the same frame, so two coins taken
+// in two steps of one drawn frame both sound.
+AudioManger::Moment AudioManger::CurrentMoment() {
+  const World* world = World::Current();
+  return world ? Moment{world->time.frameCount, world->time.fixedStepCount} : Moment{};
+}
 
 AudioManger::AudioManger() {
   PlayerData& profile = PlayerData::Instance();
@@ -27,26 +45,29 @@ void AudioManger::PlaySound(std::string_view audioId, float volume, float) {
   if (!PlayerData::Instance().GetSoundState()) return;
   AudioDevice& device = Audio::Get();
   const std::string path = SoundClips::PathOf(audioId);
-  // The wheel's ticks and the coin clip may pile up; everything else stops at MaxSoundNum.
-  if (device.PlayingCount(path) >= MaxSoundNum && audioId != "Turnplate" && audioId != "Get")
+  // The wheel's ticks and the coin clips may pile up; everything else stops at MaxSoundNum.
+  if (device.PlayingCount(path) >= MaxSoundNum && audioId != "Turnplate" && !IsCoinClip(audioId))
     return;
   device.PlaySound(path, volume);
 }
 
-void AudioManger::PlaySequence(std::string_view prefix, int& index, double& since, int limit) {
+void AudioManger::PlaySequence(std::string_view prefix, int& index, double& since, Moment& at, int limit) {
   std::string id(prefix);
+  const Moment now = CurrentMoment();
   if (since == 0.0) {
     PlaySound(id + std::to_string(index), 1.0f);
     since = clock;
+    at = now;
     ++index;
     return;
   }
   const double gap = clock - since;
   if (gap < repeatSoundTimeGap) {
-    if (gap == 0.0) return;  // a second pick-up in the same frame
+    if (gap == 0.0 && now == at) return;  // a second pick-up in the same step
     PlaySound(id + std::to_string(index), 1.0f);
     if (index < limit) ++index;
     since = clock;
+    at = now;
     return;
   }
   index = 0;
@@ -64,10 +85,10 @@ void AudioManger::PlayVoiceLine(std::string_view line) {
 void AudioManger::PlaySound(SoundName name) {
   switch (name) {
     case SoundName::Get:
-      PlaySequence("Get", coinSoundNum, currentTime, coinSoundQuantity);
+      PlaySequence("Get", coinSoundNum, currentTime, coinMoment, coinSoundQuantity);
       return;
     case SoundName::GetPower:
-      PlaySequence("GetPower", powerSoundNum, currentPowerTime, powerSoundQuantity - 1);
+      PlaySequence("GetPower", powerSoundNum, currentPowerTime, powerMoment, powerSoundQuantity - 1);
       return;
     case SoundName::Fly:
     case SoundName::SecondJump:

@@ -11,7 +11,7 @@
 // once, and turns quick runs of coin and prop pick-ups into rising sequences of clips.
 //
 // It keeps its own clock, advanced by Update once a frame with the real time that passed;
-// two pick-ups between the same two Updates are "the same frame".
+// two pick-ups in the same fixed step between the same two Updates are "the same frame".
 class AudioManger : public orvik::SingletonBase<AudioManger> {
  public:
   using SoundName = ::SoundName;
@@ -63,10 +63,19 @@ class AudioManger : public orvik::SingletonBase<AudioManger> {
   int MaxSoundNum = 3;
 
  private:
+  // The frame and fixed step a sound was asked for in.
+  struct Moment {
+    long long frame = 0;
+    long long step = 0;
+    bool operator==(const Moment&) const = default;
+  };
+  static Moment CurrentMoment();
   // One step of a pick-up sequence: `prefix` + the index, climbing while below `limit`.
-  void PlaySequence(std::string_view prefix, int& index, double& since, int limit);
+  void PlaySequence(std::string_view prefix, int& index, double& since, Moment& at, int limit);
   // "Fly" and the like: the female or male line for the selected character.
   void PlayVoiceLine(std::string_view line);
 
   double clock = 0.0;
+  Moment coinMoment;
+  Moment powerMoment;
 };

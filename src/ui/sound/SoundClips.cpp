@@ -14,6 +14,7 @@ std::vector<std::string> EffectIds() {
     ids.push_back(std::string(line) + "Female");
   }
   ids.emplace_back("Turnplate");
+  for (const char* clip : kClipsWithoutName) ids.emplace_back(clip);
   return ids;
 }
 

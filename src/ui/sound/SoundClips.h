@@ -12,8 +12,12 @@ namespace SoundClips {
 constexpr int kCoinSoundQuantity = 14;
 constexpr int kPowerSoundQuantity = 6;
 
+// Clips the game plays by their identifier although no sound name gives them: the lament of a
+// race run out of time, which the revive screen stops again.
+constexpr const char* kClipsWithoutName[] = {"TalivenDeath"};
+
 // Every effect clip: one per sound name, the numbered pick-up clips, the male and female
-// voice lines and the lucky wheel's tick.
+// voice lines, the lucky wheel's tick and the clips without a name.
 std::vector<std::string> EffectIds();
 // One per music name.
 std::vector<std::string> MusicIds();

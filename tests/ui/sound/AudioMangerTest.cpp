@@ -8,6 +8,7 @@
 #include "data/DataFixture.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Audio.h"
+#include "platform/World.h"
 #include "platform/headless/HeadlessAudio.h"
 
 namespace {
@@ -77,15 +78,34 @@ TEST_F(AudioMangerTest, PropPickUpsStopAtFiveAndTwoInOneFramePlayOnce) {
   EXPECT_EQ(Played(), (std::vector<std::string>{"Get0", "Get1"}));
 }
 
+TEST_F(AudioMangerTest, TwoCoinsInTwoFixedStepsOfOneFrameBothSound) {
+  orvik::World world;
+  orvik::World::SetCurrent(&world);
+  AudioManger& audio = AudioManger::Instance();
+  audio.Update(0.1f);
+  audio.PlaySound(SoundName::Get);
+  audio.Update(0.1f);
+  audio.PlaySound(SoundName::Get);
+  ++world.time.fixedStepCount;
+  audio.PlaySound(SoundName::Get);
+  audio.PlaySound(SoundName::Get);
+  EXPECT_EQ(Played(), (std::vector<std::string>{"Get0", "Get1", "Get2"}));
+  orvik::World::SetCurrent(nullptr);
+}
+
 TEST_F(AudioMangerTest, AtMostThreeCopiesOfAClipExceptTheCoinAndTheWheel) {
   AudioManger& audio = AudioManger::Instance();
   for (int i = 0; i < 4; ++i) {
     audio.PlaySound(SoundName::Explosion);
     audio.PlaySound("Get", 1.0f);
+    audio.PlaySound("Get7", 1.0f);
+    audio.PlaySound("GetCoin", 1.0f);
     audio.PlaySound("Turnplate", 1.0f);
   }
   EXPECT_EQ(audio.GetPlayingAudioNumber("Explosion"), 3);
   EXPECT_EQ(audio.GetPlayingAudioNumber("Get"), 4);
+  EXPECT_EQ(audio.GetPlayingAudioNumber("Get7"), 4) << "the numbered coin clips are the coin's";
+  EXPECT_EQ(audio.GetPlayingAudioNumber("GetCoin"), 3) << "another clip that merely starts alike is not";
   EXPECT_EQ(audio.GetPlayingAudioNumber("Turnplate"), 4);
   // Once the copies have ended there is room again.
   audio.Update(5.0f);
