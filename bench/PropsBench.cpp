@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "BenchFolder.h"
+#include "BotRace.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/World.h"
+#include "props/effects/PropControl.h"
+#include "props/projectiles/BehaviourBase.h"
+#include "race/car/CarMove.h"
+#include "race/rules/CarManager.h"
+
+using namespace orvik;
+
+namespace {
+
+constexpr int kLiveProjectiles = 30;
+
+// Keeps about kLiveProjectiles projectiles and hazards out on the road: the opponents take
+// turns at throwing shells, missiles, mines and peels.
+class Barrage {
+ public:
+  explicit Barrage(World& world) : world(world) {}
+  void TopUp() {
+    const CarManager* cars = CarManager::Instance();
+    if (!cars || cars->propConList.size() < 2) return;
+    for (int tries = 0, live = Live(); live < kLiveProjectiles && tries < 8; ++tries, live = Live()) {
+      PropControl& thrower = *cars->propConList[1 + next % (cars->propConList.size() - 1)];
+      switch (next++ % 4) {
+        case 0: thrower.StartGreenTurtleShell(); break;
+        case 1: thrower.StartMissile(1); break;
+        case 2: thrower.StartMine(); break;
+        default: thrower.StartBananaPeel(); break;
+      }
+    }
+  }
+  // The item pool also holds the track's pick-ups: only the behaviours count.
+  int Live() {
+    found.clear();
+    world.ForEachRoot([this](const Node& root) { root.GetComponentsInChildren(found); });
+    return static_cast<int>(found.size());
+  }
+
+ private:
+  World& world;
+  std::vector<BehaviourBase*> found;
+  unsigned next = 0;
+};
+
+}  // namespace
+
+// One fixed step of the busiest race (level 40, five cars) with about 30 projectiles and
+// hazards flying or lying on the road, topped up between steps. The pools are warmed first,
+// so "allocs_per_step" counts what the step itself still allocates with everything in flight
+// (compare BM_RaceFixedStepWithItems, the same race without the barrage: the difference is
+// what the projectiles add); "live" is the projectiles out during the measured steps.
+static void BM_RaceFixedStepWith30Projectiles(benchmark::State& state) {
+  Log::SetEnabled(false);
+  {
+    BenchFolder folder;
+    BotRace race(40);
+    race.RunToStart();
+    race.Session().Run(100);
+    World& world = race.Session().GetWorld();
+    Barrage barrage(world);
+    for (int warm = 0; warm < 600; ++warm) {
+      barrage.TopUp();
+      world.RunFixedStep();
+    }
+    std::uint64_t allocations = 0;
+    double live = 0.0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      barrage.TopUp();
+      live += barrage.Live();
+      state.ResumeTiming();
+      const std::uint64_t before = AllocationCount();
+      world.RunFixedStep();
+      allocations += AllocationCount() - before;
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
+    state.counters["live"] = live / steps;
+  }
+  Log::SetEnabled(true);
+}
+BENCHMARK(BM_RaceFixedStepWith30Projectiles)->Iterations(2000);
+
+// A whole level-7 elimination race (five cars, prop boxes on the road, the bot and the
+// opponents firing what they pick up) from building the scene to the results, in race seconds
+// per processor second.
+static void BM_WholeRaceWithProps(benchmark::State& state) {
+  Log::SetEnabled(false);
+  double raceSeconds = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto folder = std::make_unique<BenchFolder>();
+    state.ResumeTiming();
+    {
+      BotRace race(7);
+      raceSeconds += race.RunToResults();
+    }
+    state.PauseTiming();
+    folder.reset();
+    state.ResumeTiming();
+  }
+  state.counters["race_s_per_cpu_s"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);
+  Log::SetEnabled(true);
+}
+BENCHMARK(BM_WholeRaceWithProps)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
