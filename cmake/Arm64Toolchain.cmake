@@ -12,5 +12,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
-# Tests discovered at build time and run by ctest go through the emulator.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L /usr/aarch64-linux-gnu)
+# Tests discovered at build time and run by ctest go through the emulator, which finds the
+# arm64 C and C++ run-time libraries where multiarch installs them.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)

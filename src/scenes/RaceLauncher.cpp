@@ -59,8 +59,14 @@ std::string RaceLauncher::Summary(bool finished) const {
   line += ",\"propsUsed\":" + std::to_string(data ? data->itemUseCount() : 0);
   line += ",\"hitsTaken\":" + std::to_string(data ? data->beHitCount() : 0);
   line += std::string(",\"finished\":") + (finished ? "true" : "false");
-  line += std::string(",\"win\":") + (data && data->IsWin ? "true" : "false") + "}";
+  line += std::string(",\"win\":") + (data && data->IsWin ? "true" : "false");
+  line += ",\"fingerprint\":\"" + fingerprint.Text() + "\"}";
   return line;
+}
+
+void RaceLauncher::FixedUpdate() {
+  if (started && !reported)
+    if (const CarManager* cars = CarManager::Instance()) fingerprint.AddStep(*cars);
 }
 
 void RaceLauncher::Update() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "scenes/RaceFingerprint.h"
 
 // Stands in for the loading screen's hand-over: once the race screens exist it checks that
 // the race can start at all, then starts it (opening flight, countdown, music). When the race
@@ -14,14 +15,17 @@ class RaceLauncher : public orvik::Component {
   // A race that has not finished after this much race time counts as unfinished.
   static constexpr float kRaceTimeLimit = 900.0f;
 
+  void FixedUpdate() override;
   void Update() override;
 
   // One line of JSON: level, mode, rank, cars, laps, raceTime (the seconds the race ran, from
-  // go to the finish), coins, finished, win.
+  // go to the finish), coins, eggs, boxes, smashed, finished, win, and the fingerprint of every
+  // car's every fixed step.
   std::string Summary(bool finished) const;
 
  private:
   bool started = false;
   bool reported = false;
   float raceTime = 0.0f;
+  RaceFingerprint fingerprint;
 };
