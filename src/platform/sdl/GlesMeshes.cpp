@@ -13,12 +13,26 @@ void Release(GlesMeshes::Mesh& mesh) {
   glDeleteVertexArrays(1, &mesh.vertexArray);
   glDeleteBuffers(1, &mesh.vertices);
   glDeleteBuffers(1, &mesh.indices);
+  mesh = {};
 }
 
 }  // namespace
 
-GlesMeshes::~GlesMeshes() {
-  for (auto& [id, mesh] : meshes) Release(mesh);
+GlesMeshes::~GlesMeshes() { ReleaseAll(); }
+
+void GlesMeshes::ReleaseAll() {
+  for (auto& [id, entry] : meshes) Release(entry.gpu);
+}
+
+void GlesMeshes::UploadAll() {
+  for (auto& [id, entry] : meshes) Make(entry.gpu, entry.data);
+}
+
+void GlesMeshes::Make(Mesh& mesh, const MeshData& data) {
+  glGenVertexArrays(1, &mesh.vertexArray);
+  glGenBuffers(1, &mesh.vertices);
+  glGenBuffers(1, &mesh.indices);
+  Upload(mesh, data);
 }
 
 void GlesMeshes::Upload(Mesh& mesh, const MeshData& data) {
@@ -72,32 +86,30 @@ void GlesMeshes::Upload(Mesh& mesh, const MeshData& data) {
 
 MeshId GlesMeshes::Create(const MeshData& data) {
   if (!CheckNewMesh(data)) return kNoMesh;
-  Mesh mesh;
-  glGenVertexArrays(1, &mesh.vertexArray);
-  glGenBuffers(1, &mesh.vertices);
-  glGenBuffers(1, &mesh.indices);
-  Upload(mesh, data);
-  meshes.emplace(nextId, mesh);
+  Entry entry{{}, data};
+  Make(entry.gpu, entry.data);
+  meshes.emplace(nextId, std::move(entry));
   return nextId++;
 }
 
 bool GlesMeshes::Update(MeshId id, const MeshData& data) {
   const auto found = meshes.find(id);
   if (!CheckMeshUpdate(id, found != meshes.end(), data)) return false;
-  Upload(found->second, data);
+  found->second.data = data;
+  Upload(found->second.gpu, data);
   return true;
 }
 
 void GlesMeshes::Destroy(MeshId id) {
   const auto found = meshes.find(id);
   if (found == meshes.end()) return;
-  Release(found->second);
+  Release(found->second.gpu);
   meshes.erase(found);
 }
 
 const GlesMeshes::Mesh* GlesMeshes::Find(MeshId id) const {
   const auto found = meshes.find(id);
-  return found == meshes.end() ? nullptr : &found->second;
+  return found == meshes.end() ? nullptr : &found->second.gpu;
 }
 
 }  // namespace orvik

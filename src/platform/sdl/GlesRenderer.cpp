@@ -94,32 +94,52 @@ GlesRenderer::GlesRenderer(std::string version, glm::ivec2 size)
     : versionLine(std::move(version)), screenSize(size) {}
 
 bool GlesRenderer::Init() {
-  if (!sceneProgram.Build(versionLine, kSceneVertexShader, kSceneFragmentShader, "scene") ||
-      !interfaceLayer.Init(versionLine))
+  gpu = std::make_unique<GpuObjects>();
+  GlesProgram& p = gpu->sceneProgram;
+  if (!p.Build(versionLine, kSceneVertexShader, kSceneFragmentShader, "scene") ||
+      !gpu->interfaceLayer.Init(versionLine)) {
+    gpu.reset();
     return false;
-  const GlesProgram& p = sceneProgram;
-  uniforms = {p.Uniform("u_viewProjection"), p.Uniform("u_model"),    p.Uniform("u_normalMatrix"),
-              p.Uniform("u_cameraPosition"), p.Uniform("u_tint"),     p.Uniform("u_lit"),
-              p.Uniform("u_toSun"),          p.Uniform("u_sunColor"), p.Uniform("u_ambient"),
-              p.Uniform("u_fogColor"),       p.Uniform("u_fogRange"), p.Uniform("u_fogAmount")};
+  }
+  gpu->uniforms = {p.Uniform("u_viewProjection"), p.Uniform("u_model"),    p.Uniform("u_normalMatrix"),
+                   p.Uniform("u_cameraPosition"), p.Uniform("u_tint"),     p.Uniform("u_lit"),
+                   p.Uniform("u_toSun"),          p.Uniform("u_sunColor"), p.Uniform("u_ambient"),
+                   p.Uniform("u_fogColor"),       p.Uniform("u_fogRange"), p.Uniform("u_fogAmount")};
   glUseProgram(p.Id());
   glUniform1i(p.Uniform("u_texture"), 0);
-  if (!offscreen.Init(versionLine)) Log::Warning("frames draw without the radial blur");
+  if (!gpu->offscreen.Init(versionLine)) Log::Warning("frames draw without the radial blur");
   return true;
+}
+
+void GlesRenderer::ReleaseGpu() {
+  gpu.reset();
+  meshes.ReleaseAll();
+  textures.ReleaseAll();
+  hasFrame = false;
+  frameInBackBuffer = false;
+  drewOffscreen = false;
+}
+
+bool GlesRenderer::RestoreGpu() {
+  textures.UploadAll();
+  meshes.UploadAll();
+  if (Init()) return true;
+  Log::Error("the renderer cannot rebuild its shaders in the new GL context");
+  return false;
 }
 
 void GlesRenderer::SetUpScene(const DrawList& list) {
   const glm::vec2 size(std::max(screenSize.x, 1), std::max(screenSize.y, 1));
   const glm::mat4 viewProjection = list.camera.ProjectionMatrix(size.x / size.y) * list.camera.ViewMatrix();
-  glUseProgram(sceneProgram.Id());
-  glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(uniforms.cameraPosition, 1, glm::value_ptr(list.camera.position));
+  glUseProgram(gpu->sceneProgram.Id());
+  glUniformMatrix4fv(gpu->uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(gpu->uniforms.cameraPosition, 1, glm::value_ptr(list.camera.position));
   const glm::vec3 direction = glm::length(list.sun.direction) > 0.0f ? glm::normalize(list.sun.direction)
                                                                      : glm::vec3(0.0f, -1.0f, 0.0f);
-  glUniform3fv(uniforms.toSun, 1, glm::value_ptr(-direction));
-  glUniform3f(uniforms.sunColor, list.sun.color.r, list.sun.color.g, list.sun.color.b);
-  glUniform3f(uniforms.ambient, list.sun.ambient.r, list.sun.ambient.g, list.sun.ambient.b);
-  glUniform2f(uniforms.fogRange, list.fog.start, list.fog.end);
+  glUniform3fv(gpu->uniforms.toSun, 1, glm::value_ptr(-direction));
+  glUniform3f(gpu->uniforms.sunColor, list.sun.color.r, list.sun.color.g, list.sun.color.b);
+  glUniform3f(gpu->uniforms.ambient, list.sun.ambient.r, list.sun.ambient.g, list.sun.ambient.b);
+  glUniform2f(gpu->uniforms.fogRange, list.fog.start, list.fog.end);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   // Fronts wind clockwise: the world is left-handed and the projection keeps it so.
@@ -136,14 +156,14 @@ void GlesRenderer::DrawOne(const DrawItem& item, const Fog& fog) {
   }
   const Material& material = item.material;
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-  glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
-  glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4fv(uniforms.tint, 1, glm::value_ptr(material.tint));
-  glUniform1i(uniforms.lit, material.shading == Shading::Lit ? 1 : 0);
-  glUniform1f(uniforms.fogAmount, fog.enabled && material.fogged ? 1.0f : 0.0f);
+  glUniformMatrix4fv(gpu->uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
+  glUniformMatrix3fv(gpu->uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4fv(gpu->uniforms.tint, 1, glm::value_ptr(material.tint));
+  glUniform1i(gpu->uniforms.lit, material.shading == Shading::Lit ? 1 : 0);
+  glUniform1f(gpu->uniforms.fogAmount, fog.enabled && material.fogged ? 1.0f : 0.0f);
   // Added light fades out in the fog rather than turning into fog.
   const Color fogColor = material.blend == Blend::Additive ? Color(0.0f) : fog.color;
-  glUniform3f(uniforms.fogColor, fogColor.r, fogColor.g, fogColor.b);
+  glUniform3f(gpu->uniforms.fogColor, fogColor.r, fogColor.g, fogColor.b);
   if (material.doubleSided)
     glDisable(GL_CULL_FACE);
   else
@@ -173,10 +193,12 @@ void GlesRenderer::DrawOne(const DrawItem& item, const Fog& fog) {
 
 void GlesRenderer::Draw(const DrawList& list) {
   counters = {};
+  // Between losing the GL context and rebuilding in a new one there is nothing to draw with.
+  if (!gpu) return;
   // A minimised window can report an empty drawable; there is nothing to draw into then, and
   // an empty off-screen target would count as unsupported for good.
   if (screenSize.x <= 0 || screenSize.y <= 0) return;
-  drewOffscreen = offscreen.BeginScene(screenSize);
+  drewOffscreen = gpu->offscreen.BeginScene(screenSize);
   if (!drewOffscreen) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenSize.x, screenSize.y);
   glDepthMask(GL_TRUE);
@@ -202,10 +224,10 @@ void GlesRenderer::Draw(const DrawList& list) {
   glDepthMask(GL_TRUE);
 
   if (drewOffscreen && list.radialBlur.enabled && list.radialBlur.strength > 0.0f)
-    offscreen.ApplyRadialBlur(list.radialBlur);
-  counters.drawCalls += interfaceLayer.Draw(list.quads, screenSize, textures);
+    gpu->offscreen.ApplyRadialBlur(list.radialBlur);
+  counters.drawCalls += gpu->interfaceLayer.Draw(list.quads, screenSize, textures);
   counters.quadsDrawn = static_cast<int>(list.quads.size());
-  if (drewOffscreen) offscreen.Present();
+  if (drewOffscreen) gpu->offscreen.Present();
   hasFrame = true;
   frameInBackBuffer = true;
 }
@@ -215,9 +237,9 @@ bool GlesRenderer::Screenshot(const std::filesystem::path& path) {
     Log::Error("no screenshot ", path.string(), ": no frame has been kept to read");
     return false;
   }
-  const glm::ivec2 size = drewOffscreen ? offscreen.Size() : screenSize;
+  const glm::ivec2 size = drewOffscreen ? gpu->offscreen.Size() : screenSize;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, drewOffscreen ? offscreen.FinishedFramebuffer() : 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drewOffscreen ? gpu->offscreen.FinishedFramebuffer() : 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

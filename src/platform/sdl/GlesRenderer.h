@@ -14,7 +14,8 @@
 namespace orvik {
 
 // The renderer of the window: OpenGL ES 3.0 (or a desktop core context running the same
-// shaders). Made by SdlBackend once its context is current; it must die before the context.
+// shaders). Made by SdlBackend once its context is current; it must die before the context,
+// and it lives on through a lost context (ReleaseGpu, RestoreGpu).
 class GlesRenderer final : public Renderer {
  public:
   // `versionLine` opens every shader ("#version 300 es\n" or "#version 330 core\n"). nullptr
@@ -36,12 +37,21 @@ class GlesRenderer final : public Renderer {
   RenderCounters LastCounters() const override { return counters; }
 
   glm::ivec2 ScreenSize() const override { return screenSize; }
-  bool SupportsRadialBlur() const override { return offscreen.Supported(); }
+  bool SupportsRadialBlur() const override { return gpu && gpu->offscreen.Supported(); }
   bool Screenshot(const std::filesystem::path& path) override;
 
   // The backend reports the drawable size each frame and when it has swapped buffers.
   void SetScreenSize(glm::ivec2 size) { screenSize = size; }
   void FrameShown() { frameInBackBuffer = false; }
+
+  // A phone takes the GL context away with everything in it when the game goes to the
+  // background. ReleaseGpu frees every GL object the renderer made (with the old context still
+  // current, or with a new, empty one, where the names mean nothing and freeing them does
+  // nothing); RestoreGpu makes them all again in the context current now, meshes and textures
+  // from the copies kept of them, under the same ids. False, with a log line, when the
+  // shaders do not build there.
+  void ReleaseGpu();
+  bool RestoreGpu();
 
  private:
   explicit GlesRenderer(std::string versionLine, glm::ivec2 screenSize);
@@ -55,14 +65,19 @@ class GlesRenderer final : public Renderer {
     GLint fogColor = -1, fogRange = -1, fogAmount = -1;
   };
 
+  // What is made once per GL context besides the meshes and textures.
+  struct GpuObjects {
+    GlesProgram sceneProgram;
+    SceneUniforms uniforms;
+    GlesInterfaceLayer interfaceLayer;
+    GlesOffscreen offscreen;
+  };
+
   std::string versionLine;
   glm::ivec2 screenSize;
   GlesMeshes meshes;
   GlesTextures textures;
-  GlesProgram sceneProgram;
-  SceneUniforms uniforms;
-  GlesInterfaceLayer interfaceLayer;
-  GlesOffscreen offscreen;
+  std::unique_ptr<GpuObjects> gpu;
   RenderCounters counters;
   std::vector<std::pair<float, std::uint32_t>> blended;  // distance, item index
   bool hasFrame = false;

@@ -18,47 +18,64 @@ void Upload(GLuint name, const TextureData& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-}  // namespace
+GLuint Make(const TextureData& texture) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  Upload(name, texture);
+  return name;
+}
 
-GlesTextures::GlesTextures() {
+TextureData WhitePixel() {
   TextureData pixel;
   pixel.width = pixel.height = 1;
   pixel.rgba = {255, 255, 255, 255};
-  glGenTextures(1, &white);
-  Upload(white, pixel);
+  return pixel;
 }
 
-GlesTextures::~GlesTextures() {
-  for (const auto& [id, name] : textures) glDeleteTextures(1, &name);
+}  // namespace
+
+GlesTextures::GlesTextures() : white(Make(WhitePixel())) {}
+
+GlesTextures::~GlesTextures() { ReleaseAll(); }
+
+void GlesTextures::ReleaseAll() {
+  for (auto& [id, entry] : textures) {
+    glDeleteTextures(1, &entry.name);
+    entry.name = 0;
+  }
   glDeleteTextures(1, &white);
+  white = 0;
+}
+
+void GlesTextures::UploadAll() {
+  white = Make(WhitePixel());
+  for (auto& [id, entry] : textures) entry.name = Make(entry.data);
 }
 
 TextureId GlesTextures::Create(const TextureData& texture) {
   if (!CheckNewTexture(texture)) return kNoTexture;
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  Upload(name, texture);
-  textures.emplace(nextId, name);
+  textures.emplace(nextId, Entry{Make(texture), texture});
   return nextId++;
 }
 
 bool GlesTextures::Update(TextureId id, const TextureData& texture) {
   const auto found = textures.find(id);
   if (!CheckTextureUpdate(id, found != textures.end(), texture)) return false;
-  Upload(found->second, texture);
+  found->second.data = texture;
+  Upload(found->second.name, texture);
   return true;
 }
 
 void GlesTextures::Destroy(TextureId id) {
   const auto found = textures.find(id);
   if (found == textures.end()) return;
-  glDeleteTextures(1, &found->second);
+  glDeleteTextures(1, &found->second.name);
   textures.erase(found);
 }
 
 GLuint GlesTextures::Find(TextureId id) const {
   const auto found = textures.find(id);
-  return found == textures.end() ? white : found->second;
+  return found == textures.end() ? white : found->second.name;
 }
 
 }  // namespace orvik

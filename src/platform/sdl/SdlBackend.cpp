@@ -49,6 +49,15 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
     return false;
   }
 
+#if ORVIK_GLES_ONLY
+  // Built as for a phone: OpenGL ES or nothing.
+  const bool es = true;
+  if (!MakeContext(options, true, error)) {
+    error = "no OpenGL ES 3.0 context (" + error + ")";
+    return false;
+  }
+  const char* versionLine = "#version 300 es\n";
+#else
   bool es = true;
   std::string esError;
   if (!MakeContext(options, true, esError)) {
@@ -59,10 +68,10 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
       return false;
     }
   }
-  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
-    Log::Info("vsync is not available: ", SDL_GetError(), "; frames are paced by the clock");
-    paceFrames = true;
-  }
+  const char* versionLine = es ? "#version 300 es\n" : "#version 330 core\n";
+#endif
+  vsync = options.vsync;
+  ApplySwapInterval();
 
   int major = 0, minor = 0;
   SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
@@ -73,7 +82,7 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
   GraphicsInfo::ReportGraphics(glVersion, es && major >= 3);
 
   RefreshScreen();
-  renderer = GlesRenderer::Create(es ? "#version 300 es\n" : "#version 330 core\n", drawableSize);
+  renderer = GlesRenderer::Create(versionLine, drawableSize);
   if (!renderer) {
     error = "the shaders do not build on " + glVersion;
     return false;
@@ -118,6 +127,33 @@ bool SdlBackend::MakeContext(const SdlWindowOptions& options, bool es, std::stri
   context = nullptr;
   window = nullptr;
   return false;
+}
+
+void SdlBackend::ApplySwapInterval() {
+  paceFrames = false;
+  if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) {
+    Log::Info("vsync is not available: ", SDL_GetError(), "; frames are paced by the clock");
+    paceFrames = true;
+  }
+}
+
+bool SdlBackend::RecreateContext() {
+  renderer->ReleaseGpu();
+  SDL_GL_DeleteContext(context);
+  context = SDL_GL_CreateContext(window);
+  if (!context) {
+    Log::Error("no new GL context: ", SDL_GetError());
+    return false;
+  }
+  ApplySwapInterval();
+  return renderer->RestoreGpu();
+}
+
+void SdlBackend::AdoptNewContext() {
+  Log::Info("graphics: the GL context was lost; drawing again in a new one");
+  context = SDL_GL_GetCurrentContext();
+  renderer->ReleaseGpu();
+  if (!renderer->RestoreGpu()) Log::Error("nothing can be drawn in the new GL context");
 }
 
 SdlBackend::~SdlBackend() {
@@ -173,6 +209,7 @@ bool SdlBackend::BeginFrame() {
         break;
       case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
       case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+      case SDL_RENDER_DEVICE_RESET: AdoptNewContext(); break;
       default: input->Translate(event, events); break;
     }
   }

@@ -24,8 +24,10 @@ struct SdlWindowOptions {
 };
 
 // The desktop and phone backend: one SDL window with an OpenGL ES 3.0 context (a desktop
-// OpenGL 3.3 core context where the driver offers no ES), its renderer, and the machine's
-// events. Closing the window quits; Escape and the phone's back button are only keys.
+// OpenGL 3.3 core context where the driver offers no ES, unless built with ORVIK_GLES_ONLY as
+// for a phone), its renderer, and the machine's events. Closing the window quits; Escape and
+// the phone's back button are only keys. When a phone has taken the GL context away, SDL makes
+// a new one and says so; the renderer then rebuilds everything in it.
 class SdlBackend final : public Backend {
  public:
   // nullptr when there is no display or no usable GL context; `error` says why.
@@ -46,6 +48,10 @@ class SdlBackend final : public Backend {
   // "OpenGL ES 3.0 Mesa …": what the context turned out to be.
   const std::string& GlVersion() const { return glVersion; }
   void SetFullscreen(bool fullscreen);
+  // Drops the GL context and draws on in a new one, as a phone makes the game do: what the
+  // desktop has to show that losing the context loses nothing. False, with a log line, when
+  // no new context or no shaders could be made.
+  bool RecreateContext();
 
  private:
   SdlBackend();
@@ -53,6 +59,9 @@ class SdlBackend final : public Backend {
   bool MakeContext(const SdlWindowOptions& options, bool es, std::string& error);
   void RefreshScreen();
   void SetPaused(bool paused);
+  void ApplySwapInterval();
+  // SDL has replaced a lost context with a new, empty one and made it current.
+  void AdoptNewContext();
 
   SDL_Window* window = nullptr;
   void* context = nullptr;
@@ -63,6 +72,7 @@ class SdlBackend final : public Backend {
   glm::ivec2 drawableSize{0};
   std::uint64_t lastCounter = 0;
   static constexpr std::uint64_t kPacedFramesPerSecond = 60;
+  bool vsync = true;
   bool paceFrames = false;
   float frameSeconds = 0.0f;
   bool quit = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -121,6 +122,37 @@ TEST_F(SdlScreenshotTest, RadialBlurSmearsTheSceneButNotTheInterface) {
   // Just right of the square's edge the blur pulls in orange from nearer the centre.
   EXPECT_GT(image.At(200, 96).r, 26 + 20) << "the scene is smeared";
   ExpectColour(image, {32, 19}, {0, 255, 0}, "the interface stays sharp");
+}
+
+// A phone takes the GL context away when the game goes to the background. Everything the
+// renderer had must come back under the same ids: the same frame draws the same pixels.
+TEST_F(SdlScreenshotTest, TheSameFrameDrawsTheSameInARebuiltContext) {
+  Renderer& renderer = backend->GetRenderer();
+  const MeshId mesh = renderer.CreateMesh(FacingSquare());
+  TextureData checker;
+  checker.width = checker.height = 2;
+  checker.rgba = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};
+  checker.smooth = false;
+  const TextureId texture = renderer.CreateTexture(checker);
+  DrawList list = Frame(mesh);
+  list.Add(InterfaceQuad::Rect({-450.0f, -280.0f}, {-250.0f, -80.0f}, Color(1.0f), texture));
+  list.radialBlur = {true, {0.5f, 0.5f}, 0.3f};
+  DrawAndShoot(list, folder.Path() / "before.png");
+
+  ASSERT_TRUE(backend->RecreateContext());
+  DrawAndShoot(list, folder.Path() / "after.png");
+  EXPECT_EQ(renderer.LastCounters().itemsSkipped, 0) << "the mesh is known by its old id";
+  const Image before(folder.Path() / "before.png");
+  const Image after(folder.Path() / "after.png");
+  ASSERT_TRUE(before.pixels && after.pixels);
+  ASSERT_EQ(glm::ivec2(before.width, before.height), glm::ivec2(after.width, after.height));
+  EXPECT_TRUE(std::equal(before.pixels.get(), before.pixels.get() + before.width * before.height * 4,
+                         after.pixels.get()))
+      << "mesh, texture, shaders, blur and interface all drawn again";
+  ExpectColour(after, {16, 150}, {255, 0, 0}, "the checker texture's first texel");
+
+  const MeshId made = renderer.CreateMesh(FacingSquare());
+  EXPECT_NE(made, mesh) << "ids made after the rebuild do not reuse the kept ones";
 }
 
 TEST_F(SdlScreenshotTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
