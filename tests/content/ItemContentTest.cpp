@@ -74,7 +74,9 @@ TEST_F(ItemContentTest, EveryListedGroupLaysOnlyItemsTheRaceCanMakeOnTheRoad) {
   std::set<std::string> checked;
   for (const auto& [owner, list] : lists) {
     SCOPED_TRACE(owner);
-    if (owner != "laid on demand") EXPECT_GE(list.size(), 2u) << "an opening group and one to repeat";
+    if (owner != "laid on demand") {
+      EXPECT_GE(list.size(), 2u) << "an opening group and one to repeat";
+    }
     for (const std::string& id : list) {
       const std::optional<int> number = ConvertTool::Parse<int>(id);
       ASSERT_TRUE(number) << id;
@@ -93,8 +95,9 @@ TEST_F(ItemContentTest, EveryListedGroupLaysOnlyItemsTheRaceCanMakeOnTheRoad) {
         ASSERT_NE(made, nullptr);
         const ItemBase* base = made->GetComponent<ItemBase>();
         ASSERT_NE(base, nullptr) << where;
-        if (made->GetComponent<CoinProp>() || made->GetComponent<NormalCarItem>())
+        if (made->GetComponent<CoinProp>() || made->GetComponent<NormalCarItem>()) {
           EXPECT_GT(props.GetAddCoin(base->id), 0) << where << " is worth nothing";
+        }
         pool.Despawn(*made);
       }
     }

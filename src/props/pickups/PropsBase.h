@@ -23,6 +23,7 @@ class PropsBase : public ItemBase {
   void FixedUpdate() override;
   void OnDisable() override;
 
+  using ItemBase::UseAbsorbAnim;
   // Starts the pull towards `target` after `delay` seconds; offsetZ is not used.
   void UseAbsorbAnim(orvik::NodeHandle target, float delay, float offsetZ);
   // The item's coin value, times the race's multiplier, to the race's coins.

@@ -1,7 +1,6 @@
 #include "props/placement/ItemTemplates.h"
 
 #include <string>
-#include <tuple>
 
 #include "platform/Node.h"
 #include "platform/Physics.h"
@@ -67,13 +66,17 @@ std::string ItemTemplates::FixedPropName(int propId) { return "FixedProp" + std:
 
 void ItemTemplates::Register(World& world, const Dresser& dress) {
   Pool& pool = world.GetPools().Get(ItemBase::kPoolName);
-  for (const auto& [name, type, id] : {std::tuple{"CoinBig", CoinProp::CoinType::Big, 1},
-                                       std::tuple{"CoinSmall", CoinProp::CoinType::Small, 2}})
-    Add(pool, name, dress, [name, type, id](World& w) -> Node& {
-      CoinProp& coin = MakeItem<CoinProp>(w, name, 1.3f);
-      coin.coinType = type;
-      coin.id = id;
-      return coin.GetNode();
+  struct Coin {
+    const char* name;
+    CoinProp::CoinType type;
+    int id;
+  };
+  for (const Coin coin : {Coin{"CoinBig", CoinProp::CoinType::Big, 1}, Coin{"CoinSmall", CoinProp::CoinType::Small, 2}})
+    Add(pool, coin.name, dress, [coin](World& w) -> Node& {
+      CoinProp& made = MakeItem<CoinProp>(w, coin.name, 1.3f);
+      made.coinType = coin.type;
+      made.id = coin.id;
+      return made.GetNode();
     });
   Add(pool, "ColorEgg", dress, [](World& w) -> Node& {
     return MakeItem<ColorEggProp>(w, "ColorEgg", 1.4f).GetNode();

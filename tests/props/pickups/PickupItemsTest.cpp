@@ -108,7 +108,9 @@ TEST_F(PickupItemsTest, ACoinPaysOnlyThePlayerItsValueTimesTheMultiplierButVanis
     scene.Step();
     EXPECT_FALSE(coin.GetNode().ActiveSelf()) << "taken and hidden";
     EXPECT_EQ(scene.data->curCoin(), test.coins);
-    if (test.sound) EXPECT_TRUE(Played(test.sound));
+    if (test.sound) {
+      EXPECT_TRUE(Played(test.sound));
+    }
     pool->Despawn(coin.GetNode());
     car.GetNode().SetWorldPosition(glm::vec3(500.0f));
     scene.Step();
