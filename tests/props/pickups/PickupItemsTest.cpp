@@ -1,10 +1,13 @@
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/tables/PropConfigData.h"
 #include "platform/Audio.h"
+#include "platform/Device.h"
 #include "platform/Pool.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "props/effects/PropControl.h"
@@ -29,10 +32,10 @@ class PickupItemsTest : public ::testing::Test {
  protected:
   PickupItemsTest() {
     Audio::Set(&audio);
-    // The player's boxes always hold a missile, the opponents' a banana peel.
+    // The player's boxes hold a missile or a green shell, the opponents' always a banana peel.
     std::string props = "Id,AddCoin,SkillTime,PropRate,NPCPropRate\n1,5,0,0,0\n2,1,0,0,0\n31,5,0,0,0\n";
     for (int id = 11; id <= 25; ++id)
-      props += std::to_string(id) + ",0,3," + (id == 15 ? "1" : "0") + "," + (id == 16 ? "1" : "0") + "\n";
+      props += std::to_string(id) + ",0,3," + (id == 15 || id == 22 ? "0.5" : "0") + "," + (id == 16 ? "1" : "0") + "\n";
     PropConfigData::Instance().LoadText(props, "PropConfigData");
     ItemTemplates::Register(scene.world);
     pool = &scene.world.GetPools().Get(ItemBase::kPoolName);
@@ -201,7 +204,7 @@ TEST_F(PickupItemsTest, ABoxDrawsByTheTakersOddsAndStaysEmptyForThreeSecondsOfRa
   CarMove& rival = Park(scene.Car(1), 100.0f, 10.0f);
   RandomProp& box = Lay<RandomProp>("PropBox", player.GetNode().WorldPosition() + glm::vec3(0, 0, 30));
   Touch(player, box.GetNode());
-  EXPECT_EQ(player.propCon->curHavePropId, 15) << "the player's odds";
+  EXPECT_THAT(player.propCon->curHavePropId, testing::AnyOf(15, 22)) << "the player's odds";
   EXPECT_EQ(scene.data->curBoxCount, 1);
   EXPECT_TRUE(box.IsEmpty());
   Touch(rival, box.GetNode());
@@ -216,6 +219,26 @@ TEST_F(PickupItemsTest, ABoxDrawsByTheTakersOddsAndStaysEmptyForThreeSecondsOfRa
   ASSERT_FALSE(box.IsEmpty());
   Touch(rival, box.GetNode());
   EXPECT_EQ(rival.propCon->curHavePropId, 16) << "the opponents' odds";
+}
+
+TEST_F(PickupItemsTest, TheSameSeedDrawsTheSameBoxesAndTheOddsShowInTheDraws) {
+  CarMove& player = Park(scene.PlayerCar(), 100.0f, 0.0f);
+  RandomProp& box = Lay<RandomProp>("PropBox", player.GetNode().WorldPosition() + glm::vec3(0, 0, 30));
+  const auto draws = [&] {
+    Device::SeedAll(11);
+    std::vector<int> props;
+    for (int i = 0; i < 20; ++i) {
+      box.Init();
+      Touch(player, box.GetNode());
+      props.push_back(player.propCon->curHavePropId);
+    }
+    return props;
+  };
+  const std::vector<int> first = draws();
+  EXPECT_EQ(draws(), first);
+  EXPECT_THAT(first, testing::Contains(15));
+  EXPECT_THAT(first, testing::Contains(22));
+  EXPECT_THAT(first, testing::Each(testing::AnyOf(15, 22)));
 }
 
 TEST_F(PickupItemsTest, ABoxWithAFixedPropHandsItToEveryoneAndForgetsItWhenLaidPlain) {
