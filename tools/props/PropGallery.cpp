@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "props/effects/PropControl.h"
 #include "race/car/CarMove.h"
+#include "race/drivers/AutoplayProps.h"
 #include "race/rules/CarManager.h"
 #include "scenes/GameSession.h"
 
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     game.autoplay = true;
     GameSession session(*backend, renderer, game);
     session.LoadFirstScene(false);
+    // The bot steers, but the props in the picture are only the one under test.
+    session.Run(1);
+    if (AutoplayProps* bot = session.GetWorld().FindComponent<AutoplayProps>()) bot->SetEnabled(false);
     session.Run(options.start);
     CarManager* cars = CarManager::Instance();
     PropControl* user = cars ? (options.byPlayer ? PropControl::PlayerProps() : NearestOpponent(*cars)) : nullptr;
@@ -97,8 +101,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "orvik-prop-gallery: no race to fire in\n");
       return 1;
     }
+    // The opponent is brought just ahead of the player, in sight of the camera.
+    if (!options.byPlayer && user->carMove) {
+      user->carMove->moveLen = cars->playerCarMove->moveLen + 30.0f;
+      user->carMove->xOffset = cars->playerCarMove->xOffset + 4.0f;
+    }
     user->GetProp(options.prop);
-    if (options.byPlayer) user->UseCurProp();
+    user->UseCurProp();
     session.Run(options.after);
     if (!renderer.Screenshot(options.out)) result = 1;
   }
