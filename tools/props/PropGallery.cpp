@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     if (!options.byPlayer && user->carMove) {
       user->carMove->moveLen = cars->playerCarMove->moveLen + 30.0f;
       user->carMove->xOffset = cars->playerCarMove->xOffset + 4.0f;
+      user->GetNode().SetWorldPosition(user->carMove->PointAt(user->carMove->moveLen, user->carMove->xOffset));
     }
     user->GetProp(options.prop);
     user->UseCurProp();

@@ -201,7 +201,7 @@ void Bomb(Node& node) {
 }
 
 void Banana(Node& node) {
-  Model(node, "banana_peel", [](MeshBuilder& b) {
+  Node& peel = Model(node, "banana_peel", [](MeshBuilder& b) {
     for (int leaf = 0; leaf < 3; ++leaf) {
       const float a = glm::radians(120.0f * leaf + 30.0f);
       const glm::mat4 turn = glm::translate(glm::mat4(1.0f), {0, 0.3f, 0}) *
@@ -212,6 +212,7 @@ void Banana(Node& node) {
     b.AddBall({0, 0.5f, 0}, 0.45f, 3, 6, kYellow);
     b.AddBox({0, 0.95f, 0}, {0.2f, 0.35f, 0.2f}, {0.35f, 0.22f, 0.05f, 1.0f});
   });
+  peel.localScale = glm::vec3(1.7f);
 }
 
 void FireBalls(Node& node) {
@@ -220,9 +221,9 @@ void FireBalls(Node& node) {
   for (int ball = 0; ball < 3; ++ball) {
     const float a = 6.2831853f * ball / 3.0f;
     Node& fire = Model(ring, "fireball", [](MeshBuilder& b) {
-      b.AddBall({0, 0, 0}, 0.75f, 3, 8, {1.0f, 0.45f, 0.05f, 0.95f});
-      b.AddBall({0, 0, 0}, 0.45f, 3, 6, {1.0f, 0.9f, 0.3f, 1.0f});
-    }, Blend::Additive, Shading::Unlit);
+      b.AddBall({0, 0, 0}, 0.8f, 3, 8, {1.0f, 0.32f, 0.0f, 1.0f});
+      b.AddBall({0, 0.25f, -0.45f}, 0.5f, 3, 6, {1.0f, 0.75f, 0.1f, 1.0f});
+    }, Blend::Opaque, Shading::Unlit);
     fire.localPosition = {3.2f * std::cos(a), 0.0f, 3.2f * std::sin(a)};
     fire.AddComponent<Pulse>(18.0f, 0.2f, a);
   }
@@ -262,9 +263,9 @@ void Bolt(Node& node) {
       const glm::mat4 turn = glm::translate(glm::mat4(1.0f), mid) *
                              glm::rotate(glm::mat4(1.0f), std::atan2(along.x, -along.y), glm::vec3(0, 0, 1)) *
                              glm::translate(glm::mat4(1.0f), -mid);
-      b.AddBox(mid, {0.5f, glm::length(along), 0.5f}, {1.0f, 0.95f, 0.35f, 1.0f}, turn);
+      b.AddBox(mid, {0.5f, glm::length(along), 0.5f}, {1.0f, 0.9f, 0.1f, 1.0f}, turn);
     }
-  }, Blend::Additive, Shading::Unlit);
+  }, Blend::Opaque, Shading::Unlit);
 }
 
 void RegisterBlasts(Pool& pool) {
