@@ -18,8 +18,9 @@ cmake --build "$build" --target $targets
 # Seeds: every shipped table for the table loader; the default profile and the shipped JSON
 # settings (which the decoder must refuse as plain text and round-trip as plain input). Beside
 # them, inputs the shipped files never reach: nesting at and past the parser's depth limit,
-# numbers past every range, rows joined by a stray line feed, and large inputs, which the
-# fuzzer would not grow to on its own.
+# numbers past every range, rows joined by a stray line feed, and inputs of some tens of
+# kilobytes, which the fuzzer would not grow to on its own. Inputs stay under 64 KiB (tables
+# 16 KiB): larger ones find nothing new and slow every run down.
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds/TableLoader" "$seeds/ProfileDecode" "$build/crashes"
@@ -32,10 +33,10 @@ profile="$seeds/ProfileDecode"
 { repeat '{"a":' 5000; printf 1; repeat '}' 5000; } >"$profile/nested-deep.json"
 printf '{"Item":{"Coin":3000000000,"Jewel":5000000000},"SoundVolume":1e300,"MusicVolume":-1e400,"Tiny":1e-50,"List":[1,1e39,2]}' \
   >"$profile/numbers-out-of-range.json"
-{ printf '{"Big":['; seq -s, 1 40000; printf '],"Text":"'; repeat 'x' 200000; printf '"}'; } >"$profile/large.json"
+{ printf '{"Big":['; seq -s, 1 4000; printf '],"Text":"'; repeat 'x' 12000; printf '"}'; } >"$profile/large.json"
 table="$seeds/TableLoader"
 printf 'Id,Name,Count\r\n1,a,4\n2,b,5\r\n3,c,6\r\n' >"$table/joined-rows.csv"
-{ printf 'Id,Name,Count,Content\r\n'; seq 1 20000 | awk '{ printf "%d,Kart %d,%d,1|2|3\r\n", $1, $1, $1 % 7 }'; } >"$table/large.csv"
+{ printf 'Id,Name,Count,Content\r\n'; seq 1 1500 | awk '{ printf "%d,Kart %d,%d,1|2|3\r\n", $1, $1, $1 % 7 }'; } >"$table/large.csv"
 
 status=0
 for target in $targets; do
@@ -43,7 +44,11 @@ for target in $targets; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus" "$seeds/$name"
   echo "fuzz: $target for ${seconds}s"
-  if ! "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
+  # Every cell of a table goes through every typed read, so long tables are slow to run; they
+  # stay shorter than profiles.
+  max_len=65536
+  [ "$name" = TableLoader ] && max_len=16384
+  if ! "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
       -artifact_prefix="$build/crashes/$name-" -print_final_stats=1 "$corpus" "$seeds/$name" \
       >"$build/$name.log" 2>&1; then
     echo "fuzz: $target failed; see $build/$name.log and $build/crashes/"

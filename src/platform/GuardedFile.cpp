@@ -12,7 +12,11 @@ GuardedFile::GuardedFile(std::string name, std::string whatItHolds)
 GuardedFile::Source GuardedFile::Load(const Check& check) {
   if (Files::Exists(fileName) && Accept(fileName, check)) return Source::File;
   if (Files::Exists(backupName) && Accept(backupName, check)) {
-    Log::Warning(what, " restored from its last good copy ", backupName);
+    // Put back in place at once: the next save then keeps this copy as the backup, so the last
+    // good copy never falls more than one save behind.
+    const bool restored = Files::Copy(backupName, fileName);
+    Log::Warning(what, " restored from its last good copy ", backupName,
+                 restored ? "" : "; it could not be written back in place yet");
     return Source::Backup;
   }
   return Source::Nothing;

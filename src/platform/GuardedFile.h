@@ -22,7 +22,8 @@ class GuardedFile {
   using Check = std::function<bool(std::string_view text, std::string& reason)>;
   enum class Source { Nothing, File, Backup };
   // Hands the file's text, and then the backup's, to `check` until one is accepted; each one
-  // refused is moved aside. Nothing when neither exists or both are refused.
+  // refused is moved aside. An accepted backup is copied back in place of the file. Nothing
+  // when neither exists or both are refused.
   Source Load(const Check& check);
   // False when the text could not be written or saving is blocked; the files are untouched.
   bool Save(std::string_view text);

@@ -149,6 +149,14 @@ void Prefs::SetFloat(std::string_view key, float value) {
 
 void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
+std::string Prefs::GetStringFromBackup(std::string_view key) {
+  const std::string& name = TheStore().file.BackupName();
+  if (!Files::Exists(name)) return {};
+  const std::optional<std::string> text = Files::ReadAll(name);
+  const std::optional<Json> document = text ? JsonText::Parse(*text, name) : std::nullopt;
+  return document ? JsonText::GetString(*document, key) : std::string();
+}
+
 bool Prefs::HasKey(std::string_view key) { return TheStore().entries.contains(key); }
 
 void Prefs::DeleteKey(std::string_view key) {

@@ -34,6 +34,9 @@ class Prefs {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
+  // A text entry as the last good copy of the file holds it, without loading that copy; empty
+  // when the copy or the entry is missing.
+  static std::string GetStringFromBackup(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 };

@@ -1,5 +1,8 @@
 #include "data/profile/ProfileStore.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/profile/DesCode.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -37,20 +40,47 @@ std::optional<ProfileStore::Loaded> ProfileStore::Load() {
     Block("the profile codec has no settings; the profile starts from its default");
     return std::nullopt;
   }
-  const std::string password = DesCode::PassWord();
-  if (!DesCode::IsUsablePassWord(password)) {
+  // The password lives in the preferences; when they were damaged in a way that still reads,
+  // the one in their last good copy may be the one the profile was written with.
+  std::vector<std::string> passwords;
+  for (std::string candidate : {DesCode::PassWord(), Prefs::GetStringFromBackup("KeyString")})
+    if (DesCode::IsUsablePassWord(candidate) && std::find(passwords.begin(), passwords.end(), candidate) == passwords.end())
+      passwords.push_back(std::move(candidate));
+  const bool currentUsable = DesCode::IsUsablePassWord(DesCode::PassWord());
+  if (passwords.empty() || (!currentUsable && !OpensWith(passwords.front()))) {
     Block(Log::Join("its password (\"KeyString\" in ", Prefs::kFileName,
                     ") is unusable: it needs 8 ASCII characters. The profile starts from its "
                     "default and its files are left as they are"));
     return std::nullopt;
   }
+  std::string usedPassword;
   const GuardedFile::Source source = file.Load([&](std::string_view text, std::string& reason) {
-    return Decode(text, password, reason);
+    for (const std::string& password : passwords) {
+      if (Decode(text, password, reason)) {
+        usedPassword = password;
+        return true;
+      }
+    }
+    return false;
   });
+  if (!usedPassword.empty() && usedPassword != DesCode::PassWord()) {
+    Log::Warning("The profile opens with the password of the last good copy of ", Prefs::kFileName,
+                 ", not with the one in the file; that one is used again");
+    Prefs::SetString("KeyString", usedPassword);
+    Prefs::Save();
+  }
   if (source == GuardedFile::Source::Nothing) return std::nullopt;
   loadedName = source == GuardedFile::Source::Backup ? file.BackupName() : file.FileName();
   if (droppedValues > 0) KeepAsItWas();
   return Loaded{std::move(decoded), source == GuardedFile::Source::Backup};
+}
+
+bool ProfileStore::OpensWith(const std::string& password) const {
+  for (const std::string& name : {file.FileName(), file.BackupName()}) {
+    const std::optional<std::string> text = Files::Exists(name) ? Files::ReadAll(name) : std::nullopt;
+    if (text && DesCode::DecryptDES(FirstLine(*text), password)) return true;
+  }
+  return false;
 }
 
 void ProfileStore::Block(std::string reason) {

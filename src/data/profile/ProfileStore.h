@@ -12,7 +12,8 @@
 //
 // When the codec has no settings or the password is unusable, nothing can be read or written
 // safely: the profile starts from its default for the session, every file stays where it is
-// and saves fail.
+// and saves fail. When the preferences were damaged and still read, the password of their
+// last good copy is tried too, and put back when it is the one that opens the profile.
 class ProfileStore {
  public:
   explicit ProfileStore(std::string fileName);
@@ -36,6 +37,8 @@ class ProfileStore {
 
  private:
   void Block(std::string reason);
+  // Whether the file or its backup decodes with `password`; touches nothing.
+  bool OpensWith(const std::string& password) const;
   bool Decode(std::string_view text, const std::string& password, std::string& reason);
 
   orvik::GuardedFile file;

@@ -173,6 +173,24 @@ TEST_F(ProfileRecoveryTest, DamagedOrLostPreferencesKeepTheProgress) {
   }
 }
 
+// Preferences damaged in a way that still reads may hold another password; the one of their
+// last good copy opens the profile and is put back, and nothing is moved aside.
+TEST_F(ProfileRecoveryTest, APasswordDamagedInPlaceComesBackFromThePreferencesCopy) {
+  SaveProfileWithCoins(1234);
+  const std::string password = DesCode::PassWord();
+  ASSERT_TRUE(Prefs::Save());
+  ASSERT_TRUE(Prefs::Save());  // the copy holds the password too
+  for (const char* damaged : {"Zz9Yy8Xx", "abc"}) {
+    SCOPED_TRACE(damaged);
+    Prefs::SetString("KeyString", damaged);
+    LogCapture log;
+    EXPECT_EQ(Restart().GetItemNum(ItemType::Coin), 1234);
+    EXPECT_TRUE(log.Contains("opens with the password of the last good copy"));
+    EXPECT_EQ(Prefs::GetString("KeyString"), password);
+    EXPECT_TRUE(AsideFiles("PlayerData").empty());
+  }
+}
+
 // One value that does not read costs only itself: it takes the default document's value with
 // a log line, everything else is kept, and the file as it was is kept aside for the player.
 TEST_F(ProfileRecoveryTest, ABadValueFallsBackAloneAndTheFileIsKeptAside) {
