@@ -4,7 +4,9 @@
 # in a non-zero status.
 #   AppSaveSafety.sh path/to/orvik-kart work-folder
 set -uo pipefail
-game="$1"
+# Every run has a time limit, so a build that ignores a signal fails the check instead of
+# hanging it.
+game=(timeout -s KILL 60 "$1")
 work="$2"
 rm -rf "$work"
 mkdir -p "$work"
@@ -19,7 +21,7 @@ fail() {
 start_long_run() {
   local folder="$1"
   shift
-  "$game" --headless --frames 100000000 --data-dir "$folder" "$@" >"$folder.out" 2>&1 &
+  "${game[@]}" --headless --frames 100000000 --data-dir "$folder" "$@" >"$folder.out" 2>&1 &
   pid=$!
   for _ in $(seq 1 200); do
     [ -f "$folder/PlayerData" ] && return 0
@@ -39,22 +41,22 @@ for signal in TERM INT HUP; do
   status=$?
   expected=$((128 + $(kill -l "$signal")))
   [ "$status" -eq "$expected" ] || fail "SIG$signal: exit status $status, expected $expected"
-  summary=$("$game" --headless --autoplay --frames 2 --data-dir "$folder" 2>/dev/null)
+  summary=$("${game[@]}" --headless --autoplay --frames 2 --data-dir "$folder" 2>/dev/null)
   [[ "$summary" == *'"level":5,'* ]] || fail "SIG$signal: the run's choice of level 5 was not saved: $summary"
 done
 
 folder="$work/two-instances"
 mkdir -p "$folder"
 start_long_run "$folder"
-second=$("$game" --headless --frames 3 --data-dir "$folder" 2>&1)
+second=$("${game[@]}" --headless --frames 3 --data-dir "$folder" 2>&1)
 status=$?
 [ "$status" -eq 1 ] || fail "second instance: exit status $status, expected 1"
 [[ "$second" == *"another Orvik Kart is using the data folder"* ]] || fail "second instance: no clear message: $second"
 kill -s TERM "$pid"
 wait "$pid"
-"$game" --headless --frames 3 --data-dir "$folder" >/dev/null 2>&1 || fail "the folder is free again once the first has quit"
+"${game[@]}" --headless --frames 3 --data-dir "$folder" >/dev/null 2>&1 || fail "the folder is free again once the first has quit"
 
-out=$("$game" --headless --frames 600 --data-dir /proc 2>&1)
+out=$("${game[@]}" --headless --frames 600 --data-dir /proc 2>&1)
 status=$?
 [ "$status" -eq 3 ] || fail "unwritable folder: exit status $status, expected 3"
 for what in "The profile" "The settings"; do

@@ -241,12 +241,21 @@ void Torture::SecondInstance() {
   const fs::path folder = options.work / "loop";
   const fs::path output = options.work / "first.out";
   Child first(Self("--save-loop", folder), output, options.work / "first.err");
-  for (int waited = 0; waited < 3000 && ReadLoopOutput(output).lastSaved == 0; waited += 10) SleepMilliseconds(10);
+  // Under load a start (its first save is flushed to disk) can take seconds; the second must
+  // not come before the first holds the folder.
+  for (int waited = 0; waited < 30000 && ReadLoopOutput(output).lastSaved == 0 && !first.WaitFor(0); waited += 10)
+    SleepMilliseconds(10);
+  if (first.WaitFor(0)) {
+    Problem("the first save loop on " + folder.string() + " ended by itself: " +
+            ReadText(options.work / "first.err").substr(0, 300));
+    return;
+  }
   for (const bool theGame : {false, true}) {
     ++tally.secondStarted;
     Child second(theGame ? Game(folder, 3, false) : Self("--save-loop", folder), options.work / "second.out",
                  options.work / "second.err");
     const bool ended = second.WaitFor(20000);
+    if (!ended) second.Kill(SIGKILL);
     const int status = second.Wait();
     const bool refused = ended && status == 1 &&
                          ReadText(options.work / "second.err").find("another Orvik Kart is using the data folder") != std::string::npos;
