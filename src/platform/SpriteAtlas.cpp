@@ -1,6 +1,9 @@
 #include "platform/SpriteAtlas.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
 
 #include "platform/Log.h"
 
@@ -108,6 +111,57 @@ std::vector<std::string> SpriteAtlas::Names() const {
   std::vector<std::string> names;
   for (const auto& [name, at] : index) names.push_back(name);
   return names;
+}
+
+std::string SpriteAtlas::SheetIndex() const {
+  std::ostringstream out;
+  const glm::vec2 size(texture.width, texture.height);
+  for (const Entry& entry : entries) {
+    if (entry.name == kPlaceholderName) continue;
+    const glm::ivec2 at(std::lround(entry.frame.uvTopLeft.x * size.x), std::lround(entry.frame.uvTopLeft.y * size.y));
+    out << entry.name << ' ' << at.x << ' ' << at.y << ' ' << entry.image.width << ' ' << entry.image.height;
+    for (int side = 0; side < 4; ++side) {
+      char number[32];
+      const auto written = std::to_chars(number, number + sizeof number, entry.image.border[side]);
+      out << ' ' << std::string_view(number, written.ptr - number);
+    }
+    out << '\n';
+  }
+  return out.str();
+}
+
+int SpriteAtlas::AddSheet(const TextureData& sheet, std::string_view index, std::string_view sheetName) {
+  if (sheet.width <= 0 || sheet.height <= 0 ||
+      sheet.rgba.size() != static_cast<std::size_t>(sheet.width) * sheet.height * 4) {
+    Log::Error("SpriteAtlas: sheet \"", sheetName, "\" has no valid pixels");
+    return 0;
+  }
+  int added = 0;
+  int lineNumber = 0;
+  std::istringstream lines{std::string(index)};
+  for (std::string line; std::getline(lines, line);) {
+    ++lineNumber;
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    std::string name;
+    glm::ivec2 at, size;
+    glm::vec4 border;
+    fields >> name >> at.x >> at.y >> size.x >> size.y >> border[0] >> border[1] >> border[2] >> border[3];
+    if (!fields || size.x <= 0 || size.y <= 0 || at.x < 0 || at.y < 0 || at.x + size.x > sheet.width ||
+        at.y + size.y > sheet.height) {
+      Log::Error("SpriteAtlas: sheet \"", sheetName, "\" line ", lineNumber, " does not name a picture inside it");
+      continue;
+    }
+    SpriteImage image{.width = size.x, .height = size.y, .rgba = {}, .border = border};
+    image.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+    for (int y = 0; y < size.y; ++y) {
+      const std::uint8_t* from = &sheet.rgba[(static_cast<std::size_t>(at.y + y) * sheet.width + at.x) * 4];
+      std::copy(from, from + size.x * 4, &image.rgba[static_cast<std::size_t>(y) * size.x * 4]);
+    }
+    Add(name, std::move(image));
+    ++added;
+  }
+  return added;
 }
 
 }  // namespace orvik

@@ -47,6 +47,15 @@ class SpriteAtlas {
   int Version() const { return version; }
   std::vector<std::string> Names() const;
 
+  // The packed atlas as a sprite sheet's index, for the texture as Texture() holds it: one
+  // line per picture in the order they were added, the placeholder left out, each
+  // "name x y width height left bottom right top" in pixels.
+  std::string SheetIndex() const;
+  // Adds every picture of a sprite sheet (a packed texture and its index); Pack() afterwards.
+  // A line that does not fit the texture is logged with the sheet's name and left out.
+  // Returns the number of pictures added.
+  int AddSheet(const TextureData& sheet, std::string_view index, std::string_view sheetName);
+
  private:
   struct Entry {
     std::string name;

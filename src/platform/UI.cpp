@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
-#include "platform/SpriteArt.h"
+#include "platform/SpriteRegistry.h"
 #include "platform/UIBoxCollider.h"
 #include "platform/UICanvas.h"
 #include "platform/UIClip.h"
@@ -60,7 +60,7 @@ void UI::SetCurrent(UI* ui) { current = ui; }
 
 UI::UI(World& world, Renderer& renderer, Input& input)
     : world(world), renderer(renderer), input(input), font(LoadInterfaceFont()) {
-  AddGeneratedSprites(atlas);
+  SpriteRegistry::FillAtlas(atlas);
   if (!current) current = this;
   RefreshSpace();
 }

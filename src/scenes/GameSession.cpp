@@ -11,6 +11,7 @@
 #include "platform/SceneRenderer.h"
 #include "scenes/RaceLauncher.h"
 #include "scenes/RaceScene.h"
+#include "ui/art/InterfaceSprites.h"
 #include "ui/menu/DemoScene.h"
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/PublicSceneObject.h"
@@ -24,6 +25,7 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   World::SetCurrent(world.get());
   loop = std::make_unique<GameLoop>(*world, backend);
   Input::SetCurrent(&input);
+  InterfaceSprites::Register();
   ui = std::make_unique<UI>(*world, renderer, input);
   UI::SetCurrent(ui.get());
   loop->AddHook(LoopPhase::Input, [this] {

@@ -1,5 +1,5 @@
-// The pictures the shipped content names are pictures the interface paints: a missing one
-// shows the magenta placeholder on the player's screen.
+// The pictures the shipped content names are pictures of the sprite sheet the build paints: a
+// missing one shows the magenta placeholder on the player's screen.
 #include <cctype>
 #include <filesystem>
 #include <string>
@@ -9,8 +9,9 @@
 
 #include "data/DataFixture.h"
 #include "data/tables/IData.h"
-#include "platform/SpriteArt.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/SpriteRegistry.h"
+#include "ui/art/InterfaceSprites.h"
 
 using namespace orvik;
 using namespace orvik::test;
@@ -27,7 +28,10 @@ bool NamesAPicture(const std::string& column) {
 
 class SpriteNamesTest : public DataFixture {
  protected:
-  SpriteNamesTest() { AddGeneratedSprites(atlas); }
+  SpriteNamesTest() {
+    InterfaceSprites::Register();
+    SpriteRegistry::FillAtlas(atlas);
+  }
   SpriteAtlas atlas;
 };
 

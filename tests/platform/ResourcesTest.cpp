@@ -24,7 +24,10 @@ class ResourcesTest : public testing::Test {
     std::ofstream(temp.Path() / "secret.txt") << "outside";
     Resources::SetRoot(root);
   }
-  ~ResourcesTest() override { Resources::SetRoot(ORVIK_DEFAULT_RESOURCE_DIR); }
+  ~ResourcesTest() override {
+    Resources::SetRoot(ORVIK_DEFAULT_RESOURCE_DIR);
+    Resources::SetBuiltRoot(ORVIK_DEFAULT_BUILT_RESOURCE_DIR);
+  }
 
   void Put(const std::string& path, std::string_view text) {
     fs::create_directories((root / path).parent_path());
@@ -70,4 +73,18 @@ TEST_F(ResourcesTest, PathsThatClimbOutOfTheRootAreRefused) {
 TEST(Resources, RootIsTheGamesResourceFolderUntilSetOtherwise) {
   EXPECT_EQ(Resources::Root(), fs::path(ORVIK_DEFAULT_RESOURCE_DIR));
   EXPECT_EQ(Resources::Root(), test::SourceDir() / "resources");
+}
+
+TEST_F(ResourcesTest, WhatTheRootLacksIsLookedForInTheBuiltResources) {
+  const fs::path built = temp.Path() / "built";
+  fs::create_directories(built / "Sprites");
+  std::ofstream(built / "Sprites/Sheet.txt") << "painted";
+  std::ofstream(built / "Plain") << "shadowed";
+  Resources::SetBuiltRoot(built);
+  EXPECT_EQ(Resources::LoadText("Sprites/Sheet"), "painted");
+  EXPECT_EQ(Resources::LoadText("Plain"), "plain") << "the shipped resources come first";
+  test::LogCapture log;
+  EXPECT_FALSE(Resources::LoadText("../built/Plain"));
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 2)
+      << "the refusal and the miss, once each: the built resources are not asked";
 }

@@ -1,6 +1,7 @@
 #include "scenes/RaceScene.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct Race {
   int level;  // 0: the endless race
   const char* expected;
 };
+void PrintTo(const Race& race, std::ostream* out) { *out << race.name; }
 
 // The race scene the player runs, built from the shipped content and raced by the bot on the
 // headless backends, in this process: what the executable does, through the same library.

@@ -11,6 +11,7 @@
 #include "platform/World.h"
 #include "platform/headless/CountingRenderer.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "ui/art/InterfaceSprites.h"
 
 namespace orvik::test {
 
@@ -69,6 +70,10 @@ struct UIHarness {
     Frames(1);
   }
 
+  // The interface's pictures, before the interface is made.
+  struct Sprites {
+    Sprites() { InterfaceSprites::Register(); }
+  } sprites;
   World world;
   HeadlessBackend backend;
   CountingRenderer renderer;

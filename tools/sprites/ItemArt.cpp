@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/SpriteArtParts.h"
+#include "SpriteArtParts.h"
 #include "platform/SpritePicture.h"
 
 namespace orvik {

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/SpriteArtParts.h"
+#include "SpriteArtParts.h"
 #include "platform/SpritePicture.h"
 
 namespace orvik {

@@ -1,12 +1,13 @@
-#include "platform/SpriteArt.h"
+#include "SpriteArt.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "platform/SpriteArtParts.h"
+#include "SpriteArtParts.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/SpritePicture.h"
 
@@ -277,10 +278,7 @@ SpriteSheet PaintAll() {
 }  // namespace
 
 void AddGeneratedSprites(SpriteAtlas& atlas) {
-  // Painting takes a good part of a frame and gives the same pictures every time, so every
-  // interface the process makes shares one painting.
-  static const SpriteSheet sheet = PaintAll();
-  for (const auto& [name, image] : sheet.pictures) atlas.Add(name, image);
+  for (auto& [name, image] : PaintAll().pictures) atlas.Add(name, std::move(image));
   atlas.Pack();
 }
 

@@ -1,0 +1,5 @@
+#include "ui/art/InterfaceSprites.h"
+
+#include "platform/SpriteRegistry.h"
+
+void InterfaceSprites::Register() { orvik::SpriteRegistry::AddSheet(kSheet); }

@@ -1,0 +1,68 @@
+#include "platform/SpriteAtlas.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/Image.h"
+#include "support/TestSupport.h"
+
+using namespace orvik;
+
+namespace {
+
+SpriteImage Solid(int width, int height, std::uint8_t shade, glm::vec4 border = glm::vec4(0.0f)) {
+  SpriteImage image{.width = width, .height = height, .rgba = {}, .border = border};
+  image.rgba.assign(static_cast<std::size_t>(width) * height * 4, shade);
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) image.rgba[i] = static_cast<std::uint8_t>(i / 4 % 251);
+  return image;
+}
+
+}  // namespace
+
+TEST(SpriteAtlasSheet, ASheetReadBackGivesTheSameAtlas) {
+  SpriteAtlas painted;
+  painted.Add("panel", Solid(64, 64, 200, glm::vec4(24.0f, 24.0f, 24.5f, 24.0f)));
+  painted.Add("dot", Solid(5, 3, 90));
+  painted.Add("wide", Solid(300, 40, 10));
+  painted.Pack();
+
+  SpriteAtlas loaded;
+  EXPECT_EQ(loaded.AddSheet(painted.Texture(), painted.SheetIndex(), "test"), 3);
+  loaded.Pack();
+  EXPECT_EQ(loaded.Texture().rgba, painted.Texture().rgba) << "pictures added in their painted order pack alike";
+  for (const char* name : {"panel", "dot", "wide"}) {
+    const SpriteFrame& a = painted.Find(name);
+    const SpriteFrame& b = loaded.Find(name);
+    EXPECT_EQ(a.uvTopLeft, b.uvTopLeft) << name;
+    EXPECT_EQ(a.pixelSize, b.pixelSize) << name;
+    EXPECT_EQ(a.border, b.border) << name;
+  }
+}
+
+TEST(SpriteAtlasSheet, LinesThatDoNotFitThePictureAreLoggedAndLeftOut) {
+  SpriteAtlas painted;
+  painted.Add("dot", Solid(5, 3, 90));
+  painted.Pack();
+  const std::string index = painted.SheetIndex() +
+                            "outside 510 0 8 8 0 0 0 0\n"
+                            "short 0 0 4\n"
+                            "negative -1 0 4 4 0 0 0 0\n";
+  test::LogCapture log;
+  SpriteAtlas loaded;
+  EXPECT_EQ(loaded.AddSheet(painted.Texture(), index, "broken"), 1);
+  EXPECT_TRUE(loaded.Has("dot"));
+  EXPECT_FALSE(loaded.Has("outside"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 3);
+  EXPECT_TRUE(log.Contains("sheet \"broken\" line 2"));
+
+  EXPECT_EQ(loaded.AddSheet(TextureData{.width = 4, .height = 4}, "dot 0 0 1 1 0 0 0 0\n", "empty"), 0)
+      << "a sheet without its pixels adds nothing";
+}
+
+TEST(DecodePng, BytesThatAreNoPictureGiveNothing) {
+  test::LogCapture log;
+  EXPECT_FALSE(DecodePng("not a picture", "junk"));
+  EXPECT_FALSE(DecodePng("", "empty"));
+  EXPECT_TRUE(log.Contains("\"junk\" is not a picture"));
+}
