@@ -3,9 +3,9 @@
 #   platform/   includes only platform/; its core (outside sdl/ and headless/) no backend
 #   shared/     includes only shared/ and the standard library
 #   data/       includes only data/, shared/ and platform/
-#   game code   (shared, data, race, props, ui, services, outcome) includes no backend of ours
-#               and no library but the standard library and glm: SDL, GL, curl, nettle and the
-#               JSON library are reached through platform/
+#   game code   (shared, data, race, props, ui, services, outcome) includes no backend of ours,
+#               no scene and no library but the standard library and glm: SDL, GL, curl,
+#               nettle and the JSON library are reached through platform/
 #   view, art   code in a view/ or art/ folder is included only by view or art code and by the
 #               scenes (app/, scenes/), never by the rules
 #
@@ -58,6 +58,8 @@ foreach(file IN LISTS files)
         set(rule "data/ includes only data/, shared/ and platform/")
       elseif(is_game AND included MATCHES "${backend_path}")
         set(rule "game code includes no backend")
+      elseif(is_game AND included_top IN_LIST scene_folders)
+        set(rule "game code includes no scene: the scenes include the game")
       elseif(included MATCHES "${view_path}" AND NOT is_view AND NOT top IN_LIST scene_folders)
         set(rule "view and art code is included only by view and art code and the scenes")
       endif()

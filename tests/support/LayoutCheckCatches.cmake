@@ -9,7 +9,8 @@ set(forbidden
   "race/car/CarMove.cpp|platform/headless/HeadlessAudio.h"
   "ui/menu/BGManager.cpp|<SDL2/SDL.h>"
   "race/rules/CarManager.cpp|race/view/KartModel.h"
-  "props/drops/DropItemManage.cpp|ui/art/ItemArt.h")
+  "props/drops/DropItemManage.cpp|ui/art/ItemArt.h"
+  "outcome/results/RaceExit.cpp|scenes/RaceScene.h")
 set(allowed
   "platform/sdl/SdlAudio.cpp|platform/Audio.h"
   "platform/headless/HeadlessAudio.cpp|platform/Audio.h"
