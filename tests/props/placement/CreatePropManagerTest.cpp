@@ -27,7 +27,10 @@ std::string Item(const std::string& prefab, float x, float z) {
 // A group of `count` small coins spread evenly up to `length`, the last one at `length`.
 std::string CoinGroup(int id, float length, int count) {
   std::string content;
-  for (int i = 1; i <= count; ++i) content += (i > 1 ? "|" : "") + Item("CoinSmall", 0.0f, length * i / count);
+  for (int i = 1; i <= count; ++i) {
+    if (i > 1) content += '|';
+    content += Item("CoinSmall", 0.0f, length * i / count);
+  }
   return std::to_string(id) + ",," + content + "\n";
 }
 
