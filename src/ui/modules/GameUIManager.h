@@ -1,21 +1,11 @@
 #pragma once
 #include "platform/NodeHandle.h"
-#include "platform/Singleton.h"
 #include "ui/modules/UIModuleManager.h"
 
 // The module manager of the race scene; it also owns the short message box.
-class GameUIManager : public UIModuleManager, public orvik::SceneInstance<GameUIManager> {
+class GameUIManager : public SceneModuleManager<GameUIManager> {
  public:
   orvik::NodeHandle tranDialog;
-
-  void Awake() override {
-    UIModuleManager::Awake();
-    RegisterInstance(this);
-  }
-  void OnDestroy() override {
-    UnregisterInstance(this);
-    UIModuleManager::OnDestroy();
-  }
 
  protected:
   bool IsRaceScene() const override { return true; }

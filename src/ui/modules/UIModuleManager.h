@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/NodeHandle.h"
 #include "platform/Routine.h"
+#include "platform/Singleton.h"
 #include "ui/modules/UISceneModuleTable.h"
 
 namespace orvik {
@@ -76,6 +77,20 @@ class UIModuleManager : public orvik::Component {
   std::array<orvik::NodeHandle, UISceneModuleTable::kModuleCount> boxNodes{};
   int backKeyHandler = 0;
   static inline UIModuleManager* sceneManagers[2] = {nullptr, nullptr};
+};
+
+// A scene's own module manager, found through T::Instance() as well while it lives.
+template <typename T>
+class SceneModuleManager : public UIModuleManager, public orvik::SceneInstance<T> {
+ public:
+  void Awake() override {
+    UIModuleManager::Awake();
+    this->RegisterInstance(static_cast<T*>(this));
+  }
+  void OnDestroy() override {
+    this->UnregisterInstance(static_cast<T*>(this));
+    UIModuleManager::OnDestroy();
+  }
 };
 
 // The manager of the scene that is running (the menu's or the race's), or null.
