@@ -202,6 +202,19 @@ TEST(Behaviours, EverythingStillOutGoesBackToThePoolWhenTheRaceEnds) {
   EXPECT_FALSE(player.isGlove);
 }
 
+TEST(Behaviours, AHeadlessRaceBuildsTheBehavioursWithoutAnyModel) {
+  Scene scene;
+  scene.StartParked();
+  Pool& pool = scene.world.GetPools().Get(BehaviourBase::kPoolName);
+  for (const char* name : BehaviourTemplates::kNames) {
+    Node* made = pool.Spawn(name);
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_EQ(made->ChildCount(), 0) << name << ": only the behaviour and its volume";
+    EXPECT_NE(made->GetComponent<BehaviourBase>(), nullptr) << name;
+    pool.Despawn(*made);
+  }
+}
+
 TEST(Behaviours, APooledObjectWithoutItsTemplateLaunchesNothingAndBreaksNothing) {
   Scene scene;
   scene.StartParked();
