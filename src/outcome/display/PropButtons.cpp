@@ -93,13 +93,15 @@ PropButtons& PropButtons::Build(Node& root) {
 }
 
 void PropButtons::OnDestroy() {
-  if (!followed) return;
+  // A car that went first took its listeners with it.
+  if (!followed || !GetWorld().IsAlive(followedCar)) return;
   followed->ShowHitEvent.Remove(hitListener);
   followed->ShowBeHitEvent.Remove(beHitListener);
 }
 
 void PropButtons::Follow(PropControl& player) {
   followed = &player;
+  followedCar = player.GetNode().Handle();
   hitListener = player.ShowHitEvent.Add([this](const PropType& type) { ShowTip(PropName(type) + " hit!"); });
   beHitListener = player.ShowBeHitEvent.Add([this](const PropType& type) { ShowTip("Hit by " + PropName(type)); });
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/NodeHandle.h"
 #include "shared/PropType.h"
 
 class PlayerSkills;
@@ -46,6 +47,7 @@ class PropButtons : public orvik::Component {
   orvik::UIText* tipText = nullptr;
   SkillView skillViews[3];
   PropControl* followed = nullptr;
+  orvik::NodeHandle followedCar;
   std::size_t hitListener = 0;
   std::size_t beHitListener = 0;
   float tipLeft = 0.0f;
