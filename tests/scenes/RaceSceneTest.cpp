@@ -12,6 +12,7 @@
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Device.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Node.h"
 #include "platform/Pool.h"
 #include "props/pickups/ItemBase.h"
@@ -102,7 +103,7 @@ TEST_F(RaceSceneAgainTest, TheSameSeedRacesTheSameRaceTwiceInOneProcess) {
   EXPECT_EQ(first, second) << "nothing of one race may leak into the next";
 }
 
-TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOver) {
+TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOverAndNoneHadAModel) {
   PlayerData::Instance().SetGameMode("Level");
   PlayerData::Instance().SetSelectedLevel(9);
   Device::SeedAll(2);
@@ -112,10 +113,12 @@ TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOver)
   GameSession& session = game.Session();
   session.LoadFirstScene(false);
   World& world = session.GetWorld();
+  int modelsSeen = 0;
   const auto itemsOut = [&] {
     std::vector<ItemBase*> items;
     for (Node* root : world.Roots()) root->GetComponentsInChildren<ItemBase>(items, true);
     const Pool& pool = world.GetPools().Get(ItemBase::kPoolName);
+    for (ItemBase* item : items) modelsSeen += item->GetNode().GetComponentInChildren<MeshRenderer>(true) != nullptr;
     return std::count_if(items.begin(), items.end(), [&](ItemBase* item) { return pool.IsSpawned(item->GetNode()); });
   };
   long long mostOut = 0;
@@ -128,6 +131,7 @@ TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOver)
   ASSERT_FALSE(session.RaceSummary().empty());
   EXPECT_GT(mostOut, 30) << "the road carried its items";
   EXPECT_EQ(itemsOut(), 0) << "the 3D scene is hidden after the results";
+  EXPECT_EQ(modelsSeen, 0) << "a headless race builds no item models";
 }
 
 }  // namespace
