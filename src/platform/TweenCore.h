@@ -10,6 +10,7 @@
 
 #include "platform/Easing.h"
 #include "platform/NodeHandle.h"
+#include "platform/StableMath.h"
 #include "platform/Tween.h"
 
 namespace orvik {
@@ -66,7 +67,7 @@ inline float Interpolate(float from, float to, float p) { return from + (to - fr
 inline glm::vec3 Interpolate(const glm::vec3& from, const glm::vec3& to, float p) { return from + (to - from) * p; }
 inline glm::vec4 Interpolate(const glm::vec4& from, const glm::vec4& to, float p) { return from + (to - from) * p; }
 inline glm::quat Interpolate(const glm::quat& from, const glm::quat& to, float p) {
-  return glm::normalize(glm::slerp(from, to, p));
+  return glm::normalize(StableSlerp(from, to, p));
 }
 
 // A value carried from `from` to `to`. Node tweens read `from` off the node when they start.

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/LookRotation.h"
+#include "platform/StableMath.h"
 #include "platform/Node.h"
 #include "race/car/CarMove.h"
 #include "race/track/RoadPath.h"
@@ -41,7 +42,7 @@ bool TrackProjectile::RunStep(float dt) {
   const glm::vec3 at = path->GetPointByLen(moveLen, xOffset);
   self.SetWorldPosition(at);
   const glm::quat along = LookRotation(path->GetPointByLen(moveLen + 1.0f, xOffset) - at);
-  self.SetWorldRotation(glm::slerp(self.WorldRotation(), along, std::clamp(kTurnRate * dt, 0.0f, 1.0f)));
+  self.SetWorldRotation(orvik::StableSlerp(self.WorldRotation(), along, std::clamp(kTurnRate * dt, 0.0f, 1.0f)));
   if (moveLen - startLen <= maxLen) return true;
   isFlying = false;
   Recycle();
