@@ -2,11 +2,12 @@
 # The executable as a script drives it: stop signals save the run, a second instance on the
 # same data folder is turned away, and a folder that takes no writes is logged once and ends
 # in a non-zero status.
-#   AppSaveSafety.sh path/to/orvik-kart work-folder
+#   AppSaveSafety.sh path/to/orvik-kart work-folder [emulator]
+# A build for another processor passes the emulator that runs it.
 set -uo pipefail
 # Every run has a time limit, so a build that ignores a signal fails the check instead of
 # hanging it.
-game=(timeout -s KILL 60 "$1")
+game=(timeout -s KILL 60 ${3:+"$3"} "$1")
 work="$2"
 rm -rf "$work"
 mkdir -p "$work"
