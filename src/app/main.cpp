@@ -3,6 +3,12 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 
+#if ORVIK_HAS_WINDOW
+// On a phone SDL's Java activity starts the game by calling SDL_main on its own thread; this
+// header names main so there and changes nothing on the desktop.
+#include <SDL_main.h>
+#endif
+
 int main(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (!parsed.error.empty()) {

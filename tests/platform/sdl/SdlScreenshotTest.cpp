@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <SDL2/SDL.h>
 #include <stb/stb_image.h>
 
 #include <algorithm>
@@ -125,8 +126,16 @@ TEST_F(SdlScreenshotTest, RadialBlurSmearsTheSceneButNotTheInterface) {
 }
 
 // A phone takes the GL context away when the game goes to the background. Everything the
-// renderer had must come back under the same ids: the same frame draws the same pixels.
-TEST_F(SdlScreenshotTest, TheSameFrameDrawsTheSameInARebuiltContext) {
+// renderer had must come back under the same ids: the same frame draws the same pixels,
+// whether the desktop drops and remakes the context or SDL reports that it has replaced it.
+struct ContextRebuild {
+  const char* name;
+  bool (*rebuild)(SdlBackend& backend);
+};
+
+class SdlContextRebuildTest : public SdlScreenshotTest, public testing::WithParamInterface<ContextRebuild> {};
+
+TEST_P(SdlContextRebuildTest, TheSameFrameDrawsTheSameInARebuiltContext) {
   Renderer& renderer = backend->GetRenderer();
   const MeshId mesh = renderer.CreateMesh(FacingSquare());
   TextureData checker;
@@ -139,7 +148,7 @@ TEST_F(SdlScreenshotTest, TheSameFrameDrawsTheSameInARebuiltContext) {
   list.radialBlur = {true, {0.5f, 0.5f}, 0.3f};
   DrawAndShoot(list, folder.Path() / "before.png");
 
-  ASSERT_TRUE(backend->RecreateContext());
+  ASSERT_TRUE(GetParam().rebuild(*backend));
   DrawAndShoot(list, folder.Path() / "after.png");
   EXPECT_EQ(renderer.LastCounters().itemsSkipped, 0) << "the mesh is known by its old id";
   const Image before(folder.Path() / "before.png");
@@ -154,6 +163,17 @@ TEST_F(SdlScreenshotTest, TheSameFrameDrawsTheSameInARebuiltContext) {
   const MeshId made = renderer.CreateMesh(FacingSquare());
   EXPECT_NE(made, mesh) << "ids made after the rebuild do not reuse the kept ones";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWays, SdlContextRebuildTest,
+    testing::Values(ContextRebuild{"DroppedAndMadeAgain", [](SdlBackend& b) { return b.RecreateContext(); }},
+                    ContextRebuild{"DeviceResetEvent",
+                                   [](SdlBackend& b) {
+                                     SDL_Event reset{};
+                                     reset.type = SDL_RENDER_DEVICE_RESET;
+                                     return SDL_PushEvent(&reset) == 1 && b.BeginFrame();
+                                   }}),
+    [](const testing::TestParamInfo<ContextRebuild>& info) { return std::string(info.param.name); });
 
 TEST_F(SdlScreenshotTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
   test::LogCapture log;
