@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/LevelData.h"
 #include "platform/DataFolderLock.h"
@@ -17,6 +18,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "scenes/GameSession.h"
+#include "ui/loading/SceneSwitch.h"
 
 #if ORVIK_HAS_WINDOW
 #include "platform/sdl/SdlAudio.h"
@@ -131,9 +133,20 @@ void App::ChooseRace() {
 bool App::LevelExists() const {
   if (!options.level) return true;
   const int levels = LevelData::Instance().GetDataRow();
-  if (*options.level <= levels) return true;
-  std::fprintf(stderr, "orvik-kart: there is no level %d; the levels are 1 to %d\n", *options.level, levels);
+  const int last = options.lastLevel.value_or(*options.level);
+  if (last <= levels) return true;
+  std::fprintf(stderr, "orvik-kart: there is no level %d; the levels are 1 to %d\n", last, levels);
   return false;
+}
+
+bool App::RaceNextLevel() {
+  PlayerData& player = PlayerData::Instance();
+  if (!options.lastLevel || player.GetSelectedLevel() >= *options.lastLevel) return false;
+  // The same profile races on, as a player taking one level after the other would.
+  player.SetSelectedLevel(player.GetSelectedLevel() + 1);
+  GlobalConst::SceneName = SceneType::GameScene;
+  SceneSwitch::LoadScene();
+  return true;
 }
 
 int App::Run() {
@@ -153,7 +166,7 @@ int App::Run() {
     if (!options.autoplay) return;
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
-    session->Quit();
+    if (!RaceNextLevel()) session->Quit();
   };
   game.onRaceRefused = [](const std::string& reason) {
     std::fprintf(stderr, "orvik-kart: the race cannot start: %s\n", reason.c_str());

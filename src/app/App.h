@@ -26,6 +26,8 @@ class App {
   bool LevelExists() const;
   // 3 when a save is still failing, 128 + N after stop signal N, else 0.
   int ExitStatus() const;
+  // With --levels: starts the next level of the run; false when the run is over.
+  bool RaceNextLevel();
 
   LaunchOptions options;
   std::unique_ptr<orvik::Backend> backend;

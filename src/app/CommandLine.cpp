@@ -27,6 +27,8 @@ std::string UsageText() {
          "  --size WxH        window size, e.g. 1280x768\n"
          "  --screenshot PATH write the last frame to PATH as a PNG before quitting\n"
          "  --level N         race level N (1 to 40)\n"
+         "  --levels A-B      with --autoplay: race levels A to B back to back on one profile,\n"
+         "                    one summary line each\n"
          "  --endless         race the endless mode\n"
          "  --autoplay        let a bot steer; print the race's summary as JSON and quit\n"
          "  --demo            open the interface preview instead of a race\n"
@@ -72,6 +74,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (auto text = value(); text && (!ParseNumber(*text, level) || level < 1))
         parsed.error = "--level takes a level number from 1, not '" + std::string(*text) + "'";
       options.level = level;
+    } else if (arg == "--levels") {
+      if (auto text = value()) {
+        const auto dash = text->find('-');
+        int first = 0, last = 0;
+        if (dash == std::string_view::npos || !ParseNumber(text->substr(0, dash), first) ||
+            !ParseNumber(text->substr(dash + 1), last) || first < 1 || last < first)
+          parsed.error = "--levels takes FIRST-LAST, e.g. 1-10, not '" + std::string(*text) + "'";
+        options.level = first;
+        options.lastLevel = last;
+      }
     } else if (arg == "--endless") {
       options.endless = true;
     } else if (arg == "--autoplay") {
@@ -105,5 +117,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     parsed.error = "--level and --endless choose different races: give one of them";
   if (parsed.error.empty() && options.headless && options.screenshot)
     parsed.error = "--screenshot needs a window: it cannot be used with --headless";
+  if (parsed.error.empty() && options.lastLevel && !options.autoplay)
+    parsed.error = "--levels lets the bot race a run of levels: add --autoplay";
   return parsed;
 }

@@ -17,6 +17,7 @@ struct LaunchOptions {
   int height = 768;
   std::optional<std::filesystem::path> screenshot;  // the last frame, written as PNG at exit
   std::optional<int> level;  // race this level of the sequence
+  std::optional<int> lastLevel;  // with --levels: race on up to this level, one after the other
   bool endless = false;      // race the endless mode
   bool autoplay = false;     // a bot steers; the race's summary is printed at its end
   bool demo = false;         // open the interface preview instead of a race

@@ -3,6 +3,7 @@
 #include "platform/Node.h"
 #include "platform/UIButton.h"
 #include "platform/UIFactory.h"
+#include "platform/UISprite.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "ui/modules/UIBoxTween.h"
@@ -21,8 +22,12 @@ const Color kButtonColor{0.98f, 0.74f, 0.16f, 1.0f};
 Node& OutcomePanel::CreateRoot(World& world, UISceneModuleType type, glm::vec2 size) {
   Node& root = world.CreateNode(EnumName(type));
   root.AddComponent<UIBoxTween>().TweenEnabled = false;
-  if (size.x > 0.0f && size.y > 0.0f) UIFactory::Panel(root, "Panel", glm::vec2(0.0f), size, kPanelColor);
+  if (size.x > 0.0f && size.y > 0.0f) AddPanel(root, "Panel", glm::vec2(0.0f), size);
   return root;
+}
+
+UISprite& OutcomePanel::AddPanel(Node& parent, std::string_view name, glm::vec2 position, glm::vec2 size) {
+  return UIFactory::Panel(parent, name, position, size, kPanelColor);
 }
 
 UIText& OutcomePanel::AddText(Node& parent, std::string_view name, glm::vec2 position,

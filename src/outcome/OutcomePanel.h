@@ -9,6 +9,7 @@
 namespace orvik {
 class Node;
 class UIButton;
+class UISprite;
 class UIText;
 class World;
 }  // namespace orvik
@@ -20,6 +21,8 @@ namespace OutcomePanel {
 // The root node of a module, named like its template, with a panel of `size` behind it (no
 // panel for a zero size) and an open/close animation that shows and hides it at once.
 orvik::Node& CreateRoot(orvik::World& world, UISceneModuleType type, glm::vec2 size);
+// A backing panel of the screens' colour.
+orvik::UISprite& AddPanel(orvik::Node& parent, std::string_view name, glm::vec2 position, glm::vec2 size);
 orvik::UIText& AddText(orvik::Node& parent, std::string_view name, glm::vec2 position,
                        float fontSize);
 orvik::UIButton& AddButton(orvik::Node& parent, std::string_view name, std::string_view label,

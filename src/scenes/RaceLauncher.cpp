@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/profile/PlayerData.h"
+#include "outcome/results/GameEndingScoreControllor.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "race/car/CarMove.h"
@@ -58,6 +59,10 @@ std::string RaceLauncher::Summary(bool finished) const {
   line += ",\"smashed\":" + std::to_string(data ? data->crashCarCount() : 0);
   line += ",\"propsUsed\":" + std::to_string(data ? data->itemUseCount() : 0);
   line += ",\"hitsTaken\":" + std::to_string(data ? data->beHitCount() : 0);
+  const GameEndingScoreControllor* results = finished ? GameEndingScoreControllor::Instance() : nullptr;
+  line += ",\"stars\":" + std::to_string(results ? results->creditedStars : 0);
+  line += ",\"coinsCredited\":" + std::to_string(results ? results->creditedCoins : 0);
+  line += ",\"frontier\":" + std::to_string(player.GetCurrentChallengeLevel());
   line += std::string(",\"finished\":") + (finished ? "true" : "false");
   line += std::string(",\"win\":") + (data && data->IsWin ? "true" : "false");
   line += ",\"fingerprint\":\"" + fingerprint.Text() + "\"}";

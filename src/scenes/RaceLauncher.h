@@ -19,8 +19,9 @@ class RaceLauncher : public orvik::Component {
   void Update() override;
 
   // One line of JSON: level, mode, rank, cars, laps, raceTime (the seconds the race ran, from
-  // go to the finish), coins, eggs, boxes, smashed, finished, win, and the fingerprint of every
-  // car's every fixed step.
+  // go to the finish), coins, eggs, boxes and smashed (collected), propsUsed, hitsTaken,
+  // stars and coinsCredited (what the results wrote to the profile), frontier (the furthest
+  // level open), finished, win, and the fingerprint of every car's every fixed step.
   std::string Summary(bool finished) const;
 
  private:

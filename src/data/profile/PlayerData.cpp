@@ -337,11 +337,10 @@ void PlayerData::SetLevelMissionState(int level, const std::vector<int>& mission
   }
   for (int id : missionIds)
     if (!ConvertTool::AnyTypeArrayContainItem(ids, id)) ids.push_back(id);
-  std::string entry = ConvertTool::AnyTypeArrayToString(ids, "*");
-  if (exists)
-    entries[level - 1] = std::move(entry);
-  else
-    entries.push_back(std::move(entry));
+  // Levels before this one without an entry keep an empty one, so each level's ids stay on
+  // its own element (as the star list pads with 0).
+  if (!exists) entries.resize(level);
+  entries[level - 1] = ConvertTool::AnyTypeArrayToString(ids, "*");
   SetLevelMissionState(entries);
 }
 

@@ -22,7 +22,8 @@
 //
 // Lists are stored as text joined by "|"; the per-level lists ("LevelStarState", "LevelCount",
 // "EachLevelFailCount") keep level L at element L - 1. A setter for a level past the end
-// appends, first filling any levels in between with 0.
+// appends, first filling any levels in between with 0; the per-level mission list fills them
+// with empty entries.
 class PlayerData : public IJsonData, public orvik::SingletonBase<PlayerData> {
  public:
   using ItemType = PlayerDataItemType;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "outcome/results/MissionBoard.h"
 #include "outcome/OutcomePanel.h"
 #include "outcome/display/PropButtons.h"
 #include "platform/Node.h"
@@ -56,6 +57,7 @@ void GamePlayerUIControllor::RegisterTemplate(Pool& uiModules) {
     display.speedText = &UIFactory::Label(root, "Speed", {380.0f, 255.0f}, box, "", 34.0f);
     UIButton& pause = UIFactory::Button(root, "PauseButton", {0.0f, 190.0f}, {90.0f, 60.0f}, "II", kSteerColor, 32.0f);
     pause.onClick.push_back([&display] { display.PauseBtnOnClick(); });
+    MissionBoard::Create(root, {-490.0f, 225.0f});
     SteeringButton(root, "LeftButton", "<", {-390.0f, -215.0f}, true);
     SteeringButton(root, "RightButton", ">", {390.0f, -215.0f}, false);
     PropButtons::Build(root);

@@ -22,3 +22,10 @@ void RaceExit::ToMenu(UISceneModuleType module) {
   GlobalConst::SceneName = SceneType::UIScene;
   SceneSwitch::LoadScene();
 }
+
+void RaceExit::ToLevelInfo(int level) {
+  PlayerData::Instance().SetSelectedLevel(level);
+  GlobalConst::ShowModuleType = UISceneModuleType::LevelInfo;
+  GlobalConst::SceneName = SceneType::GameScene;
+  SceneSwitch::LoadScene();
+}

@@ -5,6 +5,7 @@
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "outcome/display/HintInGameControllor.h"
+#include "outcome/results/MissionBoard.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
@@ -15,6 +16,7 @@
 #include "race/rules/CarManager.h"
 #include "race/session/GameData.h"
 #include "race/track/RoadPathManager.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "services/analytics/RaceAnalytics.h"
 #include "ui/loading/SceneSwitch.h"
 #include "ui/modules/EventLayerController.h"
@@ -68,9 +70,8 @@ void GameController::StartFromLoading() {
     return;
   }
   const int level = ReportedLevel();
-  RaceAnalytics& analytics = RaceAnalytics::Current();
-  analytics.LogLevel(RaceAnalytics::LogLevelType::start_level, level);
-  analytics.StartLevel(level);
+  RaceAnalytics::Current().LogLevel(RaceAnalytics::LogLevelType::start_level, level);
+  CollectInfoEvent::StartLevel(level);
   if (startAnimation)
     startAnimation();
   else
@@ -103,8 +104,8 @@ void GameController::Dead() {
   StartRoutine("IEShowReborn", IEShowReborn());
 
   PlayerData& player = PlayerData::Instance();
-  RaceAnalytics::Current().SendEvent(
-      "Dead", {"选择模式", player.GetGameMode(), "选择关卡", std::to_string(player.GetSelectedLevel())});
+  CollectInfoEvent::SendEvent(
+      CollectInfoEvent::EventType::Dead, {"选择模式", player.GetGameMode(), "选择关卡", std::to_string(player.GetSelectedLevel())});
   AudioManger::Instance().PlaySound("TalivenDeath", 1.0f);
 }
 
@@ -129,6 +130,8 @@ void GameController::FinishGame(bool isWin) {
   if (cars) cars->SetFinalRank();
   GameData::Instance()->IsWin = isWin;
 
+  if (isWin)
+    if (MissionBoard* missions = MissionBoard::Instance()) missions->CheckMission();
   AnimatorManager* driver = cars && cars->playerCarMove ? cars->playerCarMove->animManager : nullptr;
   if (driver) {
     if (isWin)

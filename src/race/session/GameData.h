@@ -73,6 +73,9 @@ class GameData : public orvik::Component, public orvik::SceneInstance<GameData> 
   std::map<ItemType, int> RewardDic;
   std::vector<int> completeMissionIds;
   bool IsWin = false;
+  // Set by the results once they have written this race to the profile: whatever shows them
+  // again, a race pays out once.
+  bool isOutcomeCredited = false;
 
   float SpeedUpTime = 0.0f;
   float SpeedAddTime = 0.0f;

@@ -18,12 +18,33 @@ void RaceAnalytics::LogLevel(LogLevelType type, int level) {
 }
 
 void RaceAnalytics::StartLevel(int level) { Log::Info("Start the level: ", level); }
+void RaceAnalytics::FailLevel(int level) { Log::Info("Failure level: ", level); }
+void RaceAnalytics::FinishLevel(int level) { Log::Info("Complete the level: ", level); }
+
+namespace {
+
+void LogEvent(std::string_view eventType, std::string_view extra, const std::vector<std::string>& eventParams) {
+  std::string line(eventType);
+  if (!extra.empty()) line += " (" + std::string(extra) + ")";
+  for (const std::string& param : eventParams) line += " " + param;
+  Log::Info("Analytics event: ", line);
+}
+
+}  // namespace
 
 void RaceAnalytics::SendEvent(std::string_view eventType,
                               const std::vector<std::string>& eventParams) {
-  std::string line(eventType);
-  for (const std::string& param : eventParams) line += " " + param;
-  Log::Info("Analytics event: ", line);
+  LogEvent(eventType, {}, eventParams);
+}
+
+void RaceAnalytics::SendEventWithCount(std::string_view eventType, std::string_view count,
+                                       const std::vector<std::string>& eventParams) {
+  LogEvent(eventType, count, eventParams);
+}
+
+void RaceAnalytics::SendGiftEvent(std::string_view eventType, int giftEventType,
+                                  const std::vector<std::string>& eventParams) {
+  LogEvent(eventType, std::to_string(giftEventType), eventParams);
 }
 
 RaceAnalytics& RaceAnalytics::Current() {

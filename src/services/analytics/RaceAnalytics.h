@@ -15,9 +15,16 @@ class RaceAnalytics {
 
   virtual void LogLevel(LogLevelType type, int level);
   virtual void StartLevel(int level);
+  virtual void FailLevel(int level);
+  virtual void FinishLevel(int level);
   // An analytics event by its type name ("Dead") with its parameters as key, value pairs laid
   // one after the other.
   virtual void SendEvent(std::string_view eventType, const std::vector<std::string>& eventParams);
+  // The same with a count ("Level_" with the level raced) or with a gift event's kind.
+  virtual void SendEventWithCount(std::string_view eventType, std::string_view count,
+                                  const std::vector<std::string>& eventParams);
+  virtual void SendGiftEvent(std::string_view eventType, int giftEventType,
+                             const std::vector<std::string>& eventParams);
 
   // The sink in use; the logging default unless one was installed.
   static RaceAnalytics& Current();

@@ -249,6 +249,23 @@ TEST_F(PlayerDataTest, LevelMissions) {
   EXPECT_FALSE(profile.GetLevelMissionState(3, 5));
 }
 
+// An empty entry and a skipped level must not shift a later level's ids onto an earlier one.
+TEST_F(PlayerDataTest, LevelMissionsStayOnTheirLevelAcrossGapsAndEmptyEntries) {
+  PlayerData& profile = PlayerData::Instance();
+  profile.SetLevelMissionState(1, {});
+  profile.SetLevelMissionState(2, {7});
+  EXPECT_FALSE(profile.GetLevelMissionState(1, 7));
+  EXPECT_TRUE(profile.GetLevelMissionState(2, 7));
+  profile.SetLevelMissionState(5, {9});
+  EXPECT_EQ(profile.GetLevelMissionState(), (std::vector<std::string>{"", "7", "", "", "9"}));
+  EXPECT_TRUE(profile.GetLevelMissionState(5, 9));
+  EXPECT_FALSE(profile.GetLevelMissionState(3, 9));
+  // A file written before keeps reading as it did.
+  profile.SetProperty("LevelMissionState", "1*2|3");
+  EXPECT_EQ(profile.GetLevelMissionState(), (std::vector<std::string>{"1*2", "3"}));
+  EXPECT_TRUE(profile.GetLevelMissionState(2, 3));
+}
+
 TEST_F(PlayerDataTest, ModelsUpgradeInPlaceOrAppend) {
   PlayerData& profile = PlayerData::Instance();
   std::vector<std::pair<AchievementType, int>> reports;

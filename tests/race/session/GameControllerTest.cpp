@@ -208,11 +208,11 @@ TEST_F(GameControllerTest, ARetryFromTheResultsCostsStaminaInALevelRace) {
   PlayerData& player = PlayerData::Instance();
   player.SetItemNum(PlayerData::ItemType::Strength, 0);
   auto* results = static_cast<GameEndingScoreControllor*>(manager->GetBox(T::GameEndingScore));
-  results->RestartOnClick();
+  results->LevelModeRestartOnClick();
   ui.Frames(3);
   EXPECT_EQ(builds, 0) << "no stamina, no retry";
   player.SetItemNum(PlayerData::ItemType::Strength, 2);
-  results->RestartOnClick();
+  results->LevelModeRestartOnClick();
   ui.Frames(3);
   EXPECT_EQ(builds, 1);
   EXPECT_EQ(player.GetItemNum(PlayerData::ItemType::Strength), 1);
