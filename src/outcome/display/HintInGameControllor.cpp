@@ -16,7 +16,13 @@ void HintInGameControllor::RegisterTemplate(Pool& uiModules) {
   uiModules.RegisterTemplate("HintInGame", [](World& world) -> Node& {
     Node& root = OutcomePanel::CreateRoot(world, UISceneModuleType::HintInGame, glm::vec2(0.0f));
     HintInGameControllor& hint = root.AddComponent<HintInGameControllor>();
-    hint.hintText = &OutcomePanel::AddText(root, "Hint", glm::vec2(0.0f, 60.0f), 72.0f);
+    // The banner sits on a panel of its own: white letters alone vanish on the snow of the
+    // glacier and the glare of the boardwalk.
+    Node& banner = world.CreateNode("Banner", &root);
+    banner.localPosition = glm::vec3(0.0f, 60.0f, 0.0f);
+    hint.banner = &banner;
+    OutcomePanel::AddPanel(banner, "Panel", glm::vec2(0.0f), glm::vec2(520.0f, 130.0f));
+    hint.hintText = &OutcomePanel::AddText(banner, "Hint", glm::vec2(0.0f), 72.0f);
     return root;
   });
 }
@@ -26,6 +32,10 @@ void HintInGameControllor::Init() { UIBoxBase::Init(); }
 void HintInGameControllor::InitData(HintType type, HideEventHander callBack) {
   modelDelayHideTime = 2.0f;
   if (hintText) hintText->SetText({});
+  if (banner) {
+    banner->SetActive(false);
+    banner->localScale = glm::vec3(1.0f);
+  }
   switch (type) {
     case HintType::RoleRelay:
     case HintType::DeadFly:
@@ -36,14 +46,15 @@ void HintInGameControllor::InitData(HintType type, HideEventHander callBack) {
       modelDelayHideTime = 3.0f;
       audio.PlaySound(SoundName::CompleteLevel);
       if (hintText) hintText->SetText("You win!");
+      if (banner) banner->SetActive(true);
       break;
     }
     case HintType::Fail:
-      if (hintText) {
-        hintText->SetText("Race lost");
-        Node& banner = hintText->GetNode();
-        banner.localScale = glm::vec3(0.0f);
-        GetWorld().GetTweens().Scale(banner.Handle(), glm::vec3(1.0f), kBannerGrowTime);
+      if (hintText) hintText->SetText("Race lost");
+      if (banner) {
+        banner->SetActive(true);
+        banner->localScale = glm::vec3(0.0f);
+        GetWorld().GetTweens().Scale(banner->Handle(), glm::vec3(1.0f), kBannerGrowTime);
       }
       break;
   }

@@ -6,6 +6,7 @@
 #include "ui/modules/UIBoxBase.h"
 
 namespace orvik {
+class Node;
 class Pool;
 class UIText;
 }  // namespace orvik
@@ -23,6 +24,8 @@ class HintInGameControllor : public UIBoxBase, public orvik::SceneInstance<HintI
   HideEventHander HideHintTextEvent;
   float modelDelayHideTime = 2.0f;
   orvik::UIText* hintText = nullptr;
+  // The win or fail banner: the text on its backing panel.
+  orvik::Node* banner = nullptr;
 
   static void RegisterTemplate(orvik::Pool& uiModules);
 

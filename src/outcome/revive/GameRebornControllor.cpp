@@ -1,12 +1,21 @@
 #include "outcome/revive/GameRebornControllor.h"
 
+#include <string>
+
 #include "data/GlobalConst.h"
+#include "data/IDTool.h"
+#include "data/profile/PlayerData.h"
+#include "data/tables/ModelData.h"
 #include "outcome/OutcomePanel.h"
+#include "outcome/revive/ReviveOffer.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Pool.h"
+#include "platform/UIButton.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "race/session/GameController.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/sound/AudioManger.h"
 
@@ -14,21 +23,107 @@ using namespace orvik;
 
 void GameRebornControllor::RegisterTemplate(Pool& uiModules) {
   uiModules.RegisterTemplate("GameReborn", [](World& world) -> Node& {
-    Node& root = OutcomePanel::CreateRoot(world, UISceneModuleType::GameReborn, glm::vec2(640.0f, 340.0f));
+    Node& root = OutcomePanel::CreateRoot(world, UISceneModuleType::GameReborn, glm::vec2(680.0f, 400.0f));
     GameRebornControllor& reborn = root.AddComponent<GameRebornControllor>();
-    OutcomePanel::AddText(root, "Title", glm::vec2(0.0f, 100.0f), 48.0f).SetText("Out of time!");
-    OutcomePanel::AddText(root, "Desc", glm::vec2(0.0f, 20.0f), 32.0f).SetText("Revive with more time?");
-    OutcomePanel::AddButton(root, "RebornBtn", "Revive", glm::vec2(-140.0f, -100.0f),
-                            [&reborn] { reborn.RebornBtnOnClick(); });
-    OutcomePanel::AddButton(root, "CloseBtn", "Give up", glm::vec2(140.0f, -100.0f),
+    OutcomePanel::AddText(root, "Title", glm::vec2(0.0f, 140.0f), 48.0f).SetText("Out of time!");
+    reborn.textDesc1 = &OutcomePanel::AddText(root, "Desc", glm::vec2(0.0f, 70.0f), 30.0f);
+    reborn.textDesc1->SetText("Revive with 20 s more and a speed-up?");
+    Node& upgrade = world.CreateNode("UpgradeDesc", &root);
+    reborn.goUpgradeDesc = &upgrade;
+    OutcomePanel::AddText(upgrade, "Text", glm::vec2(0.0f, 15.0f), 24.0f).SetText("Upgrade your character to go faster");
+    Node& top = world.CreateNode("ManjiDesc", &root);
+    reborn.goManjiDesc = &top;
+    OutcomePanel::AddText(top, "Text", glm::vec2(0.0f, 15.0f), 24.0f).SetText("Your character is at its top level");
+    Node& tips = world.CreateNode("Tips", &root);
+    reborn.goTips = &tips;
+    reborn.textTipsNum = &OutcomePanel::AddText(tips, "Num", glm::vec2(0.0f, -25.0f), 24.0f);
+    UIButton& revive = OutcomePanel::AddButton(root, "RebornBtn", "Revive", glm::vec2(-220.0f, -130.0f),
+                                               [&reborn] { reborn.RebornBtnOnClick(); });
+    reborn.textPayBt = revive.GetNode().Find("Label")->GetComponent<UIText>();
+    reborn.goUpgradeBtn = &OutcomePanel::AddButton(root, "UpgradeBtn", "Upgrade", glm::vec2(0.0f, -130.0f),
+                                                   [&reborn] { reborn.UpgradeBtnOnClick(); })
+                               .GetNode();
+    OutcomePanel::AddButton(root, "CloseBtn", "Give up", glm::vec2(220.0f, -130.0f),
                             [&reborn] { reborn.CloseBtnOnClick(); });
     return root;
   });
 }
 
+bool GameRebornControllor::IsAlwaysFreeLevel() {
+  PlayerData& player = PlayerData::Instance();
+  return !player.IsWuJinGameMode() && player.GetSelectedLevel() <= 2;
+}
+
 void GameRebornControllor::Show() {
   UIBoxBase::Show();
   GetNode().localPosition = GlobalConst::ShowPos;
+  revived = false;
+  // The tutorial's revive step is not part of this build.
+  isGuideReborn = false;
+  const ReviveOffer& offer = ReviveOffer::Current();
+  bIsFreeReborn = PlayerData::Instance().GetFreeRebornTimes() < offer.freeRebornTimes || IsAlwaysFreeLevel() ||
+                  isGuideReborn;
+  if (textPayBt)
+    textPayBt->SetText(bIsFreeReborn ? offer.freeLabel
+                                     : offer.paidLabel + " " + std::to_string(offer.priceCount) + " " +
+                                           std::string(EnumName(offer.priceItemType)));
+  RefreshTipsNum();
+  CollectInfoEvent::SendGiftEvent(CollectInfoEvent::EventType::Gift_Reborn, CollectInfoEvent::GiftEventType::Activate, {});
+  CollectInfoEvent::SendGiftEvent(CollectInfoEvent::EventType::Gift_Reborn, CollectInfoEvent::GiftEventType::Show, {});
+}
+
+void GameRebornControllor::RefreshTipsNum() {
+  ModelData& models = ModelData::Instance();
+  PlayerData& player = PlayerData::Instance();
+  const int model = player.GetSelectedModel();
+  const int top = IDTool::GetModelType(model) * 100 + models.GetMaxLevel(model);
+  if (goUpgradeBtn) goUpgradeBtn->SetActive(model != top);
+  if (goUpgradeDesc) goUpgradeDesc->SetActive(model != top);
+  if (goManjiDesc) goManjiDesc->SetActive(model == top);
+  int coins = player.GetItemNum(PlayerData::ItemType::Coin);
+  int affordable = 0;
+  for (int level = model; level < top; ++level) {
+    const int cost = models.GetUpgradeCost(level);
+    if (cost <= 0 || cost > coins) break;
+    coins -= cost;
+    ++affordable;
+  }
+  if (goTips) goTips->SetActive(affordable > 0);
+  if (textTipsNum) textTipsNum->SetText(std::to_string(affordable) + " upgrades are within your coins");
+}
+
+void GameRebornControllor::RebornBtnOnClick() {
+  if (revived || !GetNode().ActiveSelf()) return;
+  AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+  Reborn();
+}
+
+void GameRebornControllor::Reborn() {
+  if (bIsFreeReborn) {
+    RebornCall("Success");
+    return;
+  }
+  const ReviveOffer& offer = ReviveOffer::Current();
+  PlayerData& player = PlayerData::Instance();
+  // Without the price the offer screen would open; it is not part of this build.
+  if (player.GetItemNum(offer.priceItemType) < offer.priceCount) return;
+  player.ReduceItemNum(offer.priceItemType, offer.priceCount);
+  RebornCall("Success");
+}
+
+void GameRebornControllor::RebornCall(std::string_view result) {
+  if (result != "Success" || revived || !GetNode().ActiveSelf()) return;
+  revived = true;
+  Hide();
+  if (bIsFreeReborn && !isGuideReborn && !IsAlwaysFreeLevel()) PlayerData::Instance().AddFreeRebornTimes();
+  if (GameController* controller = GameController::Instance()) controller->Reborn();
+  if (!bIsFreeReborn)
+    CollectInfoEvent::SendGiftEvent(CollectInfoEvent::EventType::Gift_Reborn, CollectInfoEvent::GiftEventType::Pay, {});
+}
+
+void GameRebornControllor::UpgradeBtnOnClick() {
+  AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+  Log::Info("GameReborn: the character screen opens from the menus");
 }
 
 void GameRebornControllor::Hide() {
@@ -38,19 +133,8 @@ void GameRebornControllor::Hide() {
   if (UIModuleManager* manager = CurrentUIManager()) manager->HideModule(UISceneModuleType::GameReborn);
 }
 
-void GameRebornControllor::RebornBtnOnClick() {
-  AudioManger::Instance().PlaySound(SoundName::ButtonClick);
-  RebornCall("Success");
-}
-
-void GameRebornControllor::RebornCall(std::string_view result) {
-  if (result != "Success" || !GetNode().ActiveSelf()) return;
-  Hide();
-  if (GameController* controller = GameController::Instance()) controller->Reborn();
-}
-
 void GameRebornControllor::CloseBtnOnClick() {
-  if (!GetNode().ActiveSelf()) return;
+  if (revived || !GetNode().ActiveSelf()) return;
   AudioManger::Instance().PlaySound(SoundName::CloseBtClick);
   // Closed first: its revive button must not stay pressable under the results.
   Hide();

@@ -1,0 +1,99 @@
+#include "outcome/revive/GameRebornControllor.h"
+
+#include <gtest/gtest.h>
+
+#include "outcome/display/GamePlayerUIControllor.h"
+#include "outcome/revive/GamePauseControllor.h"
+#include "outcome/revive/ReviveOffer.h"
+#include "race/RaceSceneHarness.h"
+
+using namespace orvik;
+using T = UISceneModuleType;
+using Item = PlayerData::ItemType;
+
+namespace {
+
+class GameRebornTest : public test::RaceSceneHarness {
+ protected:
+  void SetUp() override {
+    BuildScene();
+    reborn = static_cast<GameRebornControllor*>(manager->GetBox(T::GameReborn));
+    controller->StartFromLoading();
+    ui.Seconds(GameSkillControl::kStepTime * 4 + 0.1f);
+  }
+  // A timed race runs out; the prompt opens 0.7 s later.
+  void TimeOut() {
+    controller->Dead();
+    ui.Seconds(0.8f);
+    ASSERT_TRUE(Showing(T::GameReborn));
+  }
+
+  GameRebornControllor* reborn = nullptr;
+};
+
+TEST_F(GameRebornTest, APricedReviveIsPaidAndGrantedOnceHoweverOftenItIsTapped) {
+  PlayerData& player = PlayerData::Instance();
+  const ReviveOffer& offer = ReviveOffer::Current();
+  player.SetSelectedLevel(3);
+  player.SetFreeRebornTimes(offer.freeRebornTimes);
+  player.SetItemNum(offer.priceItemType, offer.priceCount * 2 + 1);
+  TimeOut();
+  EXPECT_FALSE(reborn->bIsFreeReborn);
+  reborn->RebornBtnOnClick();
+  reborn->RebornBtnOnClick();
+  reborn->RebornCall("Success");
+  EXPECT_EQ(player.GetItemNum(offer.priceItemType), offer.priceCount + 1);
+  EXPECT_FALSE(data->IsPause()) << "the race runs again";
+  EXPECT_FALSE(Showing(T::GameReborn));
+  EXPECT_EQ(player.GetFreeRebornTimes(), offer.freeRebornTimes);
+}
+
+TEST_F(GameRebornTest, AReviveThePlayerCannotPayForLeavesThePromptOpen) {
+  PlayerData& player = PlayerData::Instance();
+  const ReviveOffer& offer = ReviveOffer::Current();
+  player.SetSelectedLevel(3);
+  player.SetFreeRebornTimes(offer.freeRebornTimes);
+  player.SetItemNum(offer.priceItemType, offer.priceCount - 1);
+  TimeOut();
+  reborn->RebornBtnOnClick();
+  EXPECT_TRUE(Showing(T::GameReborn));
+  EXPECT_TRUE(data->IsPause());
+  EXPECT_EQ(player.GetItemNum(offer.priceItemType), offer.priceCount - 1);
+  reborn->RebornCall("Cancel");
+  EXPECT_TRUE(Showing(T::GameReborn)) << "only a paid result revives";
+}
+
+TEST_F(GameRebornTest, TheFirstLevelsReviveFreeForeverAndOthersFreeUpToTheAllowance) {
+  PlayerData& player = PlayerData::Instance();
+  const ReviveOffer& offer = ReviveOffer::Current();
+  player.SetFreeRebornTimes(offer.freeRebornTimes);
+  player.SetSelectedLevel(2);
+  TimeOut();
+  EXPECT_TRUE(reborn->bIsFreeReborn);
+  reborn->RebornBtnOnClick();
+  EXPECT_EQ(player.GetFreeRebornTimes(), offer.freeRebornTimes) << "never counted on levels 1 and 2";
+
+  player.SetGameMode("WuJin");
+  player.SetFreeRebornTimes(offer.freeRebornTimes - 1);
+  TimeOut();
+  EXPECT_TRUE(reborn->bIsFreeReborn);
+  reborn->RebornBtnOnClick();
+  EXPECT_EQ(player.GetFreeRebornTimes(), offer.freeRebornTimes);
+  TimeOut();
+  EXPECT_FALSE(reborn->bIsFreeReborn) << "the allowance is used up";
+}
+
+TEST_F(GameRebornTest, TheResumeCountdownBlocksThePauseButtonUnderIt) {
+  manager->ShowModule(T::GamePause);
+  static_cast<GamePauseControllor*>(manager->GetBox(T::GamePause))->ContinueBtnOnClick();
+  ASSERT_TRUE(Showing(T::GameResume));
+  auto* display = static_cast<GamePlayerUIControllor*>(manager->GetBox(T::GamePlayerUI));
+  ui.Seconds(1.0f);
+  display->PauseBtnOnClick();
+  EXPECT_FALSE(Showing(T::GamePause));
+  ui.Seconds(3.6f);
+  EXPECT_FALSE(data->IsPause()) << "the count ends on time";
+  EXPECT_FALSE(Showing(T::GamePause));
+}
+
+}  // namespace
