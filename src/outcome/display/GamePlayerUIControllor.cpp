@@ -75,10 +75,15 @@ void GamePlayerUIControllor::PauseBtnOnClick() {
 
 void GamePlayerUIControllor::Update() {
   const CarManager* cars = CarManager::Instance();
-  const GameData* data = GameData::Instance();
+  GameData* data = GameData::Instance();
   const CarMove* me = cars ? cars->playerCarMove : nullptr;
   if (!me || !data) return;
   if (!data->IsPause() && !cars->isFinish) raceTime += GetWorld().time.deltaTime;
+  // The race's rank feeds the ranking mission; every 9th frame is often enough for a board.
+  if (++checkRankCount >= kRankCheckFrames) {
+    checkRankCount = 0;
+    data->SetRank(cars->GetPlayerRank());
+  }
   const int laps = cars->gameLevelModel == GameLevelModel::WuJing ? 0 : cars->circleCount;
   const int lap = std::min(me->circleCount, laps > 0 ? laps : me->circleCount);
   if (lapText) lapText->SetText(laps > 0 ? "Lap " + std::to_string(lap) + "/" + std::to_string(laps)

@@ -27,5 +27,7 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   orvik::UIText* speedText = nullptr;
 
  private:
+  static constexpr int kRankCheckFrames = 9;
   float raceTime = 0.0f;
+  int checkRankCount = 0;
 };
