@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Sets up a machine, builds everything and runs every test: unit, integration, the
 # screenshot tests under a virtual display, the window's tests again in a build with OpenGL ES
-# only (as a phone has it) and a short fuzzing run of every parser. tools/arm64.sh builds for
-# 64-bit ARM and runs the tests and the same races on both processors.
+# only (as a phone has it), a short fuzzing run of every parser, and the arm64 build with its
+# tests under emulation and the same races on both processors (tools/arm64.sh).
 # ORVIK_SANITIZE=1 builds with address and undefined-behaviour sanitizers in build-asan and
 # runs only that build's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/setup.sh
-
 build=build
 flags=()
 if [ "${ORVIK_SANITIZE:-0}" = 1 ]; then
+  bash tools/setup.sh
   build=build-asan
   flags+=(-DORVIK_SANITIZE=ON -DORVIK_BENCH=OFF)
+else
+  bash tools/setup.sh --arm64
 fi
 cmake -S . -B "$build" -G Ninja "${flags[@]}"
 cmake --build "$build"
@@ -38,3 +39,4 @@ cmake --build build-gles --target $window_tests
 run_tests --test-dir build-gles -R Sdl
 
 bash tools/fuzz.sh
+bash tools/arm64.sh
