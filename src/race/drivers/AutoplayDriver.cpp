@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "props/pickups/ItemBase.h"
 #include "props/placement/CreatePropManager.h"
+#include "outcome/revive/GameRebornControllor.h"
 #include "race/car/CarMove.h"
 #include "race/drivers/PlayerCarControl.h"
 #include "race/rules/CarManager.h"
@@ -74,6 +75,9 @@ void AutoplayDriver::Press(PlayerCarControl& player, bool left, bool right) {
 }
 
 void AutoplayDriver::FixedUpdate() {
+  // Out of time, the bot gives up at the revive prompt as a player would walk away: the race
+  // goes on to its results instead of waiting, paused, for a press that never comes.
+  if (GameRebornControllor* prompt = GameRebornControllor::Instance()) prompt->CloseBtnOnClick();
   PlayerCarControl* player = PlayerCarControl::Instance();
   if (!player || !player->carMove) return;
   const CarMove& car = *player->carMove;

@@ -8,6 +8,7 @@
 #include "outcome/revive/GamePauseControllor.h"
 #include "outcome/revive/GameRebornControllor.h"
 #include "platform/Tween.h"
+#include "race/drivers/AutoplayDriver.h"
 #include "race/RaceSceneHarness.h"
 #include "ui/modules/PublicSceneObject.h"
 
@@ -134,6 +135,22 @@ TEST_F(GameControllerTest, GivingUpTheReviveShowsTheResults) {
   EXPECT_FALSE(Showing(T::GameReborn));
   EXPECT_TRUE(Showing(T::GameEndingScore));
   EXPECT_TRUE(data->IsPause());
+  EXPECT_FALSE(data->IsWin);
+}
+
+// A headless race that runs out of time must reach its results: nobody else answers the
+// prompt, and a race paused there never ends.
+TEST_F(GameControllerTest, TheBotGivesUpAtTheRevivePrompt) {
+  ui.world.CreateNode("Bot").AddComponent<AutoplayDriver>();
+  StartRace();
+  ui.Seconds(1.0f);
+  EXPECT_FALSE(Showing(T::GameEndingScore)) << "a running race is left alone";
+  controller->Dead();
+  ui.Seconds(0.6f);
+  EXPECT_FALSE(Showing(T::GameEndingScore)) << "the prompt is not up yet";
+  ui.Seconds(0.4f);
+  EXPECT_FALSE(Showing(T::GameReborn));
+  EXPECT_TRUE(Showing(T::GameEndingScore));
   EXPECT_FALSE(data->IsWin);
 }
 
