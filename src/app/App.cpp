@@ -150,12 +150,10 @@ bool App::RaceNextLevel() {
 }
 
 int App::Run() {
+  // First of all, so a stop that comes once anything may be written saves it.
+  if (options.headless) StopSignals::Install();
   // Checked before anything is written, so a mistyped level leaves no trace.
   if (!LevelExists()) return 2;
-  // Before the data folder opens, so a stop that comes once anything is written saves it.
-  if (options.headless) StopSignals::Install();
-  // Before the data folder opens, so a stop that comes once anything is written saves it.
-  if (options.headless) StopSignals::Install();
   if (!OpenDataFolder()) return 1;
   if (!OpenBackend()) return 1;
   Device::SeedAll(options.seed);

@@ -10,13 +10,9 @@ namespace {
 
 volatile std::sig_atomic_t received = 0;
 
+// Only the flag: anything more would not be safe inside a signal handler.
 void OnStopSignal(int signal) {
-  if (received != 0) {
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-    return;
-  }
-  received = signal;
+  if (received == 0) received = signal;
 }
 
 }  // namespace
@@ -24,6 +20,8 @@ void OnStopSignal(int signal) {
 void StopSignals::Install() {
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
+  // A save under way carries on through the signal instead of failing with EINTR.
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
