@@ -56,6 +56,8 @@ bool GameLoop::Frame() {
   }
   time.deltaTime = frameDelta;
   time.inFixedStep = false;
+  time.fixedStepFraction =
+      static_cast<float>(std::clamp(accumulator / static_cast<double>(time.fixedDeltaTime), 0.0, 1.0));
 
   time.time += scaled;
   time.unscaledTime += real;

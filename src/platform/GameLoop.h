@@ -15,8 +15,9 @@ enum class LoopPhase {
   FrameEnd,        // after the frame was shown: save what changed
 };
 
-// One frame: input, as many fixed steps of 0.02 s as the accumulated scaled time allows,
-// frame updates, routines, tweens, render. A frame's time is clamped so that a stall does not
+// One frame: input, as many fixed steps of 0.02 s as the accumulated scaled time allows (each:
+// World::RunFixedStep, then the AfterFixedStep hooks), frame updates, routines, tweens, render. What
+// is left over of the accumulated time becomes Time::fixedStepFraction, which drawing blends by. A frame's time is clamped so that a stall does not
 // turn into a burst of catch-up steps. The loop never stops for a pause: pausing is a flag the
 // game's components read.
 class GameLoop {

@@ -1,6 +1,7 @@
 #include "platform/Routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "platform/Component.h"
@@ -13,9 +14,11 @@ namespace {
 // Frame deltas arrive as floats: 35 frames of 0.02 s add up to a hair under 0.7 s, and a wait
 // of a whole number of frames must not slip by one frame for that.
 constexpr double kWaitTolerance = 1e-5;
+// 0.02 s is not exact in binary: 6 s must come out as 300 steps, not 301.
+constexpr double kStepRoundOff = 1e-4;
 }  // namespace
 
-enum class RoutineWait { Frame, Scaled, Real };
+enum class RoutineWait { Frame, Scaled, Real, FixedSteps };
 
 // One started routine: its root frame, the innermost frame that is waiting and what for.
 struct RoutineState {
@@ -29,6 +32,11 @@ struct RoutineState {
   double elapsed = 0.0;
   std::uint64_t waitFrame = 0;  // the frame in which the current wait began
   std::uint64_t* frame = nullptr;
+  long long stepsLeft = 0;
+  // The fixed step in progress when the wait began does not count towards it.
+  bool skipCurrentStep = false;
+  const bool* stepInProgress = nullptr;
+  float fixedDeltaTime = Time::kFixedDeltaTime;
   bool done = false;
   bool failed = false;
   bool resuming = false;
@@ -38,6 +46,14 @@ struct RoutineState {
     seconds = duration;
     elapsed = 0.0;
     waitFrame = *frame;
+  }
+
+  void BeginFixedWait(float duration) {
+    wait = RoutineWait::FixedSteps;
+    // Never shorter than asked: 3.01 s is 151 steps.
+    const double steps = std::ceil(static_cast<double>(duration) / fixedDeltaTime - kStepRoundOff);
+    stepsLeft = std::max(1LL, static_cast<long long>(steps));
+    skipCurrentStep = *stepInProgress;
   }
 };
 
@@ -104,6 +120,16 @@ Routine::promise_type::Wait Routine::promise_type::await_transform(NextFrame) {
   return Wait{state};
 }
 
+Routine::promise_type::Wait Routine::promise_type::await_transform(WaitForFixedSeconds wait) {
+  state->BeginFixedWait(wait.seconds);
+  return Wait{state};
+}
+
+Routine::promise_type::Wait Routine::promise_type::await_transform(NextFixedStep) {
+  state->BeginFixedWait(0.0f);
+  return Wait{state};
+}
+
 Routines::Routines(World& owner) : world(owner) {}
 
 Routines::~Routines() {
@@ -141,6 +167,8 @@ void Routines::Launch(std::unique_ptr<RoutineState> state, Routine routine) {
     return;
   }
   state->frame = &frame;
+  state->stepInProgress = &stepInProgress;
+  state->fixedDeltaTime = world.time.fixedDeltaTime;
   state->root = routine.Release();
   state->root.promise().state = state.get();
   state->current = state->root;
@@ -239,6 +267,7 @@ void Routines::Tick(float scaledDelta, float realDelta) {
       End(state);
       continue;
     }
+    if (state.wait == RoutineWait::FixedSteps) continue;
     // The delta of the frame in which a wait began passed before the wait did.
     if (state.waitFrame == frame) continue;
     if (state.wait != RoutineWait::Frame) {
@@ -250,6 +279,28 @@ void Routines::Tick(float scaledDelta, float realDelta) {
   ++frame;
   --busy;
   // Owners destroyed by routines of this pass.
+  EndOrphans();
+}
+
+void Routines::FixedTick() {
+  stepInProgress = false;
+  ++busy;
+  const std::size_t count = running.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineState& state = *running[i];
+    if (state.done || state.wait != RoutineWait::FixedSteps) continue;
+    if (OwnerGone(state)) {
+      End(state);
+      continue;
+    }
+    if (state.skipCurrentStep) {
+      state.skipCurrentStep = false;
+      continue;
+    }
+    if (--state.stepsLeft > 0) continue;
+    Resume(state);
+  }
+  --busy;
   EndOrphans();
 }
 

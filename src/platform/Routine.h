@@ -23,6 +23,14 @@ struct WaitForSecondsRealtime {
   float seconds = 0.0f;
 };
 struct NextFrame {};
+// Waits in the game's fixed steps: the routine resumes inside a fixed step (after the step's
+// components and contacts), once that many steps of 0.02 s have run. Whatever changes the
+// race waits this way, so the race is the same at any frame rate. A wait begun inside a fixed
+// step counts from the next one. The shortest wait is one step.
+struct WaitForFixedSeconds {
+  float seconds = 0.0f;
+};
+struct NextFixedStep {};
 
 // The return type of a routine body: a coroutine that suspends at each co_await of a wait and is
 // resumed by Routines. Awaiting another Routine runs it to its end before going on.
@@ -79,6 +87,8 @@ struct Routine::promise_type {
   Wait await_transform(WaitForSeconds wait);
   Wait await_transform(WaitForSecondsRealtime wait);
   Wait await_transform(NextFrame);
+  Wait await_transform(WaitForFixedSeconds wait);
+  Wait await_transform(NextFixedStep);
   Routine&& await_transform(Routine&& nested) { return static_cast<Routine&&>(nested); }
 };
 
@@ -110,6 +120,10 @@ class Routines {
 
   // Once per frame, after the frame updates.
   void Tick(float scaledDelta, float realDelta);
+  // Each fixed step: BeginFixedStep before the step's components run, FixedTick after its
+  // contacts; FixedTick resumes the routines whose fixed-step wait is over.
+  void BeginFixedStep() { stepInProgress = true; }
+  void FixedTick();
   // Ends, without resuming, every routine whose owner is gone. Tick does this on its own; the
   // world calls it before it frees destroyed nodes, so that no routine frame (whose locals may
   // point into its component) outlives the memory it refers to.
@@ -130,6 +144,7 @@ class Routines {
   // by Tick and references held by a resuming routine stay valid.
   int busy = 0;
   std::uint64_t frame = 0;  // Ticks completed
+  bool stepInProgress = false;
 };
 
 }  // namespace orvik

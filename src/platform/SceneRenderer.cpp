@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/InterpolatedNode.h"
 #include "platform/MeshRenderer.h"
 
 namespace orvik {
@@ -49,6 +50,7 @@ Camera CameraComponent::ToCamera() const {
 }
 
 void BuildSceneDrawList(World& world, DrawList& list) {
+  const InterpolatedDrawing drawn(world);
   for (const MeshRenderer* mesh : MeshRenderer::Live())
     if (mesh->mesh != kNoMesh && &mesh->GetWorld() == &world)
       list.Add(DrawItem{mesh->mesh, mesh->GetNode().WorldMatrix(), mesh->material});

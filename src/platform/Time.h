@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 
 namespace orvik {
 
@@ -24,6 +25,19 @@ struct Time {
   long long frameCount = 0;
   long long fixedStepCount = 0;
   bool inFixedStep = false;
+  // How far this frame stands between the last fixed step and the next, 0 … 1: drawing blends
+  // the last two steps' placements by it, so motion is smooth at any refresh rate.
+  float fixedStepFraction = 0.0f;
+
+  // Whole fixed steps in a span of race time, so that rules compare step counts rather than
+  // sums of float deltas that drift (28 s is exactly 1400 steps, not 1400 or 1401).
+  long long StepsIn(double seconds) const {
+    return static_cast<long long>(std::llround(seconds / static_cast<double>(fixedDeltaTime)));
+  }
+  // The race time of a number of fixed steps.
+  float SecondsOf(long long steps) const {
+    return static_cast<float>(static_cast<double>(steps) * static_cast<double>(fixedDeltaTime));
+  }
 };
 
 }  // namespace orvik

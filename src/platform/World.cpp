@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/InterpolatedNode.h"
 #include "platform/Log.h"
 #include "platform/Pool.h"
 #include "platform/Routine.h"
@@ -222,7 +223,11 @@ void World::ForEachLive(Hook hook) {
 }
 
 void World::RunFixedStep() {
+  InterpolatedNode::BeginStep(*this);
+  routines->BeginFixedStep();
   ForEachLive([](Component& component) { component.FixedUpdate(); });
+  routines->FixedTick();
+  InterpolatedNode::EndStep(*this);
 }
 
 void World::RunUpdate() {

@@ -93,6 +93,9 @@ class World {
 
   // Driven by the game loop.
   void AdvanceSceneLoad();
+  // One fixed step: the interpolated nodes' placements before it, every component's
+  // FixedUpdate (the contact pass is the last of them), the routines waiting in fixed steps,
+  // the placements after it.
   void RunFixedStep();
   void RunUpdate();
   void RunLateUpdate();

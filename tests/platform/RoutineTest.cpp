@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameLoop.h"
 #include "platform/Routine.h"
 #include "platform/World.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "support/TestSupport.h"
 
 using namespace orvik;
@@ -294,4 +296,62 @@ TEST(Routine, ComponentRoutinesEndWhenTheirNodeIsDeactivated) {
   blinker.Begin();
   EXPECT_FALSE(blinker.IsRoutineRunning("IEBlink"));
   EXPECT_TRUE(log.Contains("inactive"));
+}
+
+namespace {
+// Notes the fixed step in which each of its fixed-step waits ended.
+Routine FixedWaits(World* world, std::vector<long long>* resumedAt) {
+  co_await WaitForFixedSeconds{0.7f};
+  resumedAt->push_back(world->time.fixedStepCount);
+  co_await NextFixedStep{};
+  resumedAt->push_back(world->time.fixedStepCount);
+  co_await WaitForFixedSeconds{Time::kFixedDeltaTime * 0.5f};  // never shorter than one step
+  resumedAt->push_back(world->time.fixedStepCount);
+  co_await WaitForFixedSeconds{6.0f};
+  resumedAt->push_back(world->time.fixedStepCount);
+}
+
+// Starts a fixed-step wait from inside a fixed step, as a rule does.
+struct StartsInAStep : Component {
+  std::vector<long long>* resumedAt = nullptr;
+  bool started = false;
+  void FixedUpdate() override {
+    if (started) return;
+    started = true;
+    GetWorld().GetRoutines().Start({}, "IEFixed", FixedWaits(&GetWorld(), resumedAt));
+  }
+};
+}  // namespace
+
+TEST(Routine, FixedStepWaitsEndInTheSameStepAtAnyFrameRate) {
+  // fixedStepCount is the index of the step running: a wait of 0.7 s begun before step 0
+  // ends in step 34, its 35th.
+  const std::vector<long long> fromAFrame{34, 35, 36, 336};
+  for (float frameRate : {30.0f, 60.0f, 144.0f}) {
+    World world;
+    HeadlessBackend backend;
+    backend.SetFrameSeconds(1.0f / frameRate);
+    GameLoop loop(world, backend);
+    std::vector<long long> resumedAt;
+    world.GetRoutines().Start({}, "IEFixed", FixedWaits(&world, &resumedAt));
+    loop.Run(static_cast<long long>(frameRate * 8.0f));
+    EXPECT_EQ(resumedAt, fromAFrame) << frameRate << " frames a second";
+
+    World stepWorld;
+    GameLoop stepLoop(stepWorld, backend);
+    std::vector<long long> fromAStep;
+    stepWorld.CreateNode("Rule").AddComponent<StartsInAStep>().resumedAt = &fromAStep;
+    stepLoop.Run(static_cast<long long>(frameRate * 8.0f));
+    EXPECT_EQ(fromAStep, (std::vector<long long>{35, 36, 37, 337}))
+        << "a wait begun in step 0 counts from step 1; " << frameRate << " frames a second";
+  }
+}
+
+TEST(Routine, FrameTicksLeaveFixedStepWaitsAlone) {
+  World world;
+  std::vector<long long> resumedAt;
+  world.GetRoutines().Start({}, "IEFixed", FixedWaits(&world, &resumedAt));
+  for (int i = 0; i < 1000; ++i) world.GetRoutines().Tick(0.02f, 0.02f);
+  EXPECT_TRUE(resumedAt.empty()) << "only fixed steps end a fixed-step wait";
+  EXPECT_EQ(world.GetRoutines().Count(), 1u);
 }
