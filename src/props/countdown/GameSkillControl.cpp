@@ -52,7 +52,9 @@ Routine GameSkillControl::IEDelayHide() {
   int count = static_cast<int>(Duration);
   AudioManger& audio = AudioManger::Instance();
   audio.PlaySound(SoundName::StartGo);
-  while (count > 0) {
+  const Time& time = GetWorld().time;
+  long long stepsWaited = 0;
+  for (int step = 1; count > 0; ++step) {
     const int shown = count--;
     if (CountDownSprite) {
       Node& picture = CountDownSprite->GetNode();
@@ -71,7 +73,11 @@ Routine GameSkillControl::IEDelayHide() {
       tweens.Scale(picture.Handle(), glm::vec3(kGrownScale), kStepTime).OnComplete([this] { CompleteEvent(); });
     }
     audio.PlaySound(SoundName::CountDown);
-    co_await WaitForSeconds{kStepTime};
+    // Each picture is due at its exact time rounded to a step, so four 0.85 s pictures take
+    // 3.4 s, not four times 0.86.
+    const long long due = time.StepsIn(kStepTime * static_cast<float>(step));
+    co_await WaitForFixedSeconds{time.SecondsOf(due - stepsWaited)};
+    stepsWaited = due;
   }
   if (GameController* controller = GameController::Instance()) controller->StartGo();
   Hide();

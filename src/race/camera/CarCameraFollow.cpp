@@ -98,7 +98,7 @@ void CarCameraFollow::ShowStartAnim() {
 }
 
 Routine CarCameraFollow::IEStartAnim() {
-  co_await WaitForSeconds{0.2f};
+  co_await WaitForFixedSeconds{0.2f};
   isStartAnim = true;
 }
 
@@ -135,7 +135,9 @@ void CarCameraFollow::Follow() {
   targetVec = glm::normalize(direction);
   targetVec.y = 0.0f;
   targetPos = car->WorldPosition() + targetVec * distance + glm::vec3(0.0f, height, 0.0f);
-  const float smooth = GetWorld().time.smoothDeltaTime;
+  // The follow is a fixed-step motion like the car's, and is drawn blended the same way, so
+  // its lag is the same at any frame rate.
+  const float smooth = GetWorld().time.fixedDeltaTime;
   Node& self = GetNode();
   posCamera = glm::mix(self.WorldPosition(), targetPos, std::clamp(followSpeed * smooth, 0.0f, 1.0f));
   self.SetWorldPosition(posCamera);

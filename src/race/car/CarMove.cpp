@@ -34,6 +34,11 @@ constexpr float kLookAhead = 25.0f;
 constexpr float kFastSpeed = 45.0f;
 // A held steering input stops this far inside an edge.
 constexpr float kEdgeMargin = 0.5f;
+// A thrown car somersaults once and a slipping car spins once: a full turn over the state.
+constexpr float kExplodeSeconds = 0.4f;
+constexpr float kExplodeTurnPerSecond = 360.0f / kExplodeSeconds;
+constexpr float kSlipSeconds = 0.2f;
+constexpr float kSlipTurnPerSecond = 360.0f / kSlipSeconds;
 
 bool IsPaused() {
   const GameData* data = GameData::Instance();
@@ -104,7 +109,7 @@ void CarMove::FixedUpdate() {
   const CarManager* manager = CarManager::Instance();
   const float totalPathLen = manager ? manager->totalPathLen : 0.0f;
   if (moveLen < totalPathLen) {
-    if (!isFinish) runningTime += GetWorld().time.fixedDeltaTime;
+    if (!isFinish) runningTime = GetWorld().time.SecondsOf(++runningSteps);
   } else {
     isFinish = true;
   }
@@ -351,16 +356,15 @@ void CarMove::ExplodeCar() {
 }
 
 Routine CarMove::IEExplodeEnd(float startHeight) {
-  float left = 2.0f;
-  for (;;) {
+  // The flight is physics, which moves in fixed steps; so does its end check.
+  const float dt = GetWorld().time.fixedDeltaTime;
+  for (float left = 2.0f; left > 0.0f; left -= dt) {
     const float height = Self().WorldPosition().y;
     if (height < startHeight || height > startHeight + 40.0f) {
       Self().SetActive(false);
       co_return;
     }
-    left -= GetWorld().time.deltaTime;
-    if (left <= 0.0f) break;
-    co_await NextFrame{};
+    co_await NextFixedStep{};
   }
   Self().SetActive(false);
   if (rigidBody) {
@@ -392,9 +396,11 @@ void CarMove::CarExplode() {
 Routine CarMove::IECarExplode(glm::vec3 lift) {
   Node& self = Self();
   self.SetWorldPosition(origPos + lift);
-  for (float elapsed = 0.0f; elapsed < 0.4f; elapsed += GetWorld().time.deltaTime) {
-    self.SetWorldRotation(glm::angleAxis(glm::radians(15.0f), self.Right()) * self.WorldRotation());
-    co_await NextFrame{};
+  const float dt = GetWorld().time.fixedDeltaTime;
+  for (long long step = GetWorld().time.StepsIn(kExplodeSeconds); step > 0; --step) {
+    self.SetWorldRotation(glm::angleAxis(glm::radians(kExplodeTurnPerSecond * dt), self.Right()) *
+                          self.WorldRotation());
+    co_await NextFixedStep{};
   }
   self.SetWorldPosition(origPos);
   self.SetWorldRotation(LookRotation(origVec));
@@ -414,10 +420,11 @@ void CarMove::CarSlip() {
 Routine CarMove::IECarSlip() {
   const NodeHandle model = propCon && propCon->carTrans ? propCon->carTrans : carTransform;
   World& world = GetWorld();
-  for (float elapsed = 0.0f; elapsed < 0.2f; elapsed += world.time.deltaTime) {
+  const float dt = world.time.fixedDeltaTime;
+  for (long long step = world.time.StepsIn(kSlipSeconds); step > 0; --step) {
     if (Node* spun = world.Get(model))
-      spun->SetWorldRotation(glm::angleAxis(glm::radians(30.0f), kUp) * spun->WorldRotation());
-    co_await NextFrame{};
+      spun->SetWorldRotation(glm::angleAxis(glm::radians(kSlipTurnPerSecond * dt), kUp) * spun->WorldRotation());
+    co_await NextFixedStep{};
   }
   if (Node* spun = world.Get(model)) spun->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   isRunning = true;
@@ -442,8 +449,8 @@ void CarMove::CarVertigo(float skillTime) {
 
 Routine CarMove::IECarVertigo() {
   while (vertigoTime > 0.0f) {
-    co_await NextFrame{};
-    vertigoTime -= GetWorld().time.deltaTime;
+    co_await NextFixedStep{};
+    vertigoTime -= GetWorld().time.fixedDeltaTime;
   }
   isRunning = true;
   isLighting = false;

@@ -63,6 +63,8 @@ class CarMove : public orvik::Component {
   float origMaxSpeed = 30.0f;
   bool isFinish = false;
   float runningTime = 0.0f;
+  // runningTime counted in fixed steps, so that it does not drift as a sum of deltas would.
+  long long runningSteps = 0;
   float moveLen = 0.0f;
   bool isTurnLeft = false;
   bool isTurnRight = false;

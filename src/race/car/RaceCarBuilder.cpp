@@ -1,5 +1,6 @@
 #include "race/car/RaceCarBuilder.h"
 
+#include "platform/InterpolatedNode.h"
 #include "platform/Node.h"
 #include "platform/Physics.h"
 #include "platform/Rigidbody.h"
@@ -26,6 +27,7 @@ Node& BuildCar(World& world, Node* parent, std::string_view name, CarMove::CarTy
   volume.center = RaceCarBuilder::kColliderCenter;
   volume.size = RaceCarBuilder::kColliderSize;
   car.AddComponent<Rigidbody>();
+  car.AddComponent<InterpolatedNode>();
   return car;
 }
 

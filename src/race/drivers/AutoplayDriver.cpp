@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "outcome/revive/GameRebornControllor.h"
 #include "platform/Node.h"
 #include "platform/World.h"
 #include "props/pickups/ItemBase.h"
 #include "props/placement/CreatePropManager.h"
-#include "outcome/revive/GameRebornControllor.h"
 #include "race/car/CarMove.h"
 #include "race/drivers/PlayerCarControl.h"
 #include "race/rules/CarManager.h"
@@ -74,10 +74,17 @@ void AutoplayDriver::Press(PlayerCarControl& player, bool left, bool right) {
   holdingRight = right;
 }
 
+void AutoplayDriver::AnswerReviveOffer() const {
+  GameRebornControllor* offer = GameRebornControllor::Instance();
+  if (!offer || !offer->GetNode().ActiveSelf()) return;
+  if (takeRevive)
+    offer->RebornBtnOnClick();
+  else
+    offer->CloseBtnOnClick();
+}
+
 void AutoplayDriver::FixedUpdate() {
-  // Out of time, the bot gives up at the revive prompt as a player would walk away: the race
-  // goes on to its results instead of waiting, paused, for a press that never comes.
-  if (GameRebornControllor* prompt = GameRebornControllor::Instance()) prompt->CloseBtnOnClick();
+  AnswerReviveOffer();
   PlayerCarControl* player = PlayerCarControl::Instance();
   if (!player || !player->carMove) return;
   const CarMove& car = *player->carMove;

@@ -10,6 +10,8 @@ class PlayerCarControl;
 // plays like a decent player: it picks the lane with the least trouble in the next stretch of
 // road — racing cars and traffic to steer round, coins, eggs and boxes to sweep up — keeps to
 // it, and presses the same LeftDown/RightDown buttons a player would.
+// When a timed race runs out it answers the revive offer with the offer's own buttons, in the
+// first fixed step the offer shows, so a race ends (or goes on) the same way at any frame rate.
 class AutoplayDriver : public orvik::Component {
  public:
   static constexpr float kLanes[] = {-15.0f, -7.5f, 0.0f, 7.5f, 15.0f};
@@ -27,6 +29,8 @@ class AutoplayDriver : public orvik::Component {
 
   float TargetLane() const { return targetLane; }
 
+  bool takeRevive = false;
+
  private:
   // Something in the stretch ahead: where it is across the road, how far it reaches either
   // side, and what going through it costs at that gap (negative for a pick-up).
@@ -39,6 +43,7 @@ class AutoplayDriver : public orvik::Component {
   void SeeAhead(const CarMove& self);
   float LaneCost(const CarMove& self, float lane) const;
   void Press(PlayerCarControl& player, bool left, bool right);
+  void AnswerReviveOffer() const;
 
   std::vector<Thing> ahead;
   float targetLane = 0.0f;

@@ -285,7 +285,7 @@ void CarManager::InitGameModel() {
 void CarManager::FixedUpdate() {
   const GameData* data = GameData::Instance();
   if ((data && data->IsPause()) || !isStart || isFinish) return;
-  playerUseTime += GetWorld().time.fixedDeltaTime;
+  playerUseTime = GetWorld().time.SecondsOf(++raceSteps);
   switch (gameLevelModel) {
     case GameLevelModel::Rank: UpdateCheckRank(); break;
     case GameLevelModel::DualMeet: UpdateCheckDualMeet(); break;
@@ -297,13 +297,24 @@ void CarManager::FixedUpdate() {
   UpdateOpponentCarSpeedChange();
 }
 
+bool CarManager::ClockPassed(float budget, bool orEqual) const {
+  const long long budgetSteps = GetWorld().time.StepsIn(budget);
+  return orEqual ? raceSteps >= budgetSteps : raceSteps > budgetSteps;
+}
+
+float CarManager::PlayerRaceTime() const {
+  return GetWorld().time.SecondsOf(verdict == Verdict::None ? raceSteps : verdictSteps);
+}
+
 void CarManager::FinishRace(bool isWin) {
   verdict = isWin ? Verdict::Win : Verdict::Lose;
+  verdictSteps = raceSteps;
   if (GameController* controller = GameController::Instance()) controller->FinishGame(isWin);
 }
 
 void CarManager::TimeOut() {
   verdict = Verdict::TimeOut;
+  verdictSteps = raceSteps;
   if (GameController* controller = GameController::Instance()) controller->Dead();
 }
 
@@ -327,7 +338,7 @@ void CarManager::UpdateCheckRank() { WalkArrivals(minRank); }
 void CarManager::UpdateCheckDualMeet() { WalkArrivals(1); }
 
 void CarManager::UpdateCheckWeedout() {
-  if (isFinish || playerUseTime < totalUseTime || weedoutCarList.empty()) return;
+  if (isFinish || !ClockPassed(totalUseTime, true) || weedoutCarList.empty()) return;
   totalUseTime += weedoutTime;
   weedoutCircleCount += 1.0f;
   std::size_t last = 0;
@@ -353,7 +364,7 @@ void CarManager::UpdateCheckLimitTime() {
   if (playerCarMove->moveLen >= totalPathLen) {
     isFinish = true;
     FinishRace(true);
-  } else if (playerUseTime > totalUseTime) {
+  } else if (ClockPassed(totalUseTime, false)) {
     isFinish = true;
     TimeOut();
   }
@@ -368,7 +379,7 @@ void CarManager::UpdateWujin() {
         lapRule.minTime);
     totalUseTime = playerUseTime + budget;
     ++wujinCircleCount;
-  } else if (playerUseTime > totalUseTime) {
+  } else if (ClockPassed(totalUseTime, false)) {
     isFinish = true;
     TimeOut();
   }
@@ -475,6 +486,7 @@ CarMove* CarManager::GetNearestCar(const CarMove* playerCar) {
 }
 
 void CarManager::Reborn() {
+  verdict = Verdict::None;
   totalUseTime += kRebornBonusTime;
   isFinish = false;
   if (!propConList.empty() && propConList[0]) propConList[0]->UsePropByType(PropType::SpeedUp);

@@ -70,6 +70,9 @@ class CarManager : public orvik::Component, public orvik::SceneInstance<CarManag
   CarMove* playerCarMove = nullptr;
   int finalRank = 0;
   float playerUseTime = 0.0f;
+  // The race clock: fixed steps raced (playerUseTime is this in seconds). Time budgets are
+  // compared in steps, so a 28 s interval ends after exactly 1400 steps.
+  long long raceSteps = 0;
   float totalUseTime = 0.0f;
   float totalPathLen = 0.0f;
   int circleCount = 1;
@@ -86,6 +89,8 @@ class CarManager : public orvik::Component, public orvik::SceneInstance<CarManag
   int minRank = 5;
   OpponentTips opponentTips;
   Verdict verdict = Verdict::None;
+  // The race clock when the player's race was decided (arrival, elimination or time-out).
+  long long verdictSteps = 0;
 
   void Awake() override;
   void Start() override;
@@ -106,6 +111,8 @@ class CarManager : public orvik::Component, public orvik::SceneInstance<CarManag
   const std::vector<CarMove*>& GetPreCarList(const CarMove* playerCar, int preCount);
   CarMove* GetNearestCar(const CarMove* playerCar);
   void Reborn();
+  // The player's race time: the race clock when the verdict fell, or now while there is none.
+  float PlayerRaceTime() const;
 
   void SetWujinOpponentIDList();
   void InitCarModel();
@@ -137,6 +144,8 @@ class CarManager : public orvik::Component, public orvik::SceneInstance<CarManag
   void TimeOut();
   float LapLength() const;
   bool IsActive(const CarMove* car) const;
+  // The race clock has passed (or, with `orEqual`, reached) a time budget.
+  bool ClockPassed(float budget, bool orEqual) const;
 
   LapRule lapRule;
   float useTime = 0.0f;

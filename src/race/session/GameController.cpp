@@ -69,6 +69,7 @@ void GameController::StartFromLoading() {
                data ? data->StartFailure() : std::string("the scene has no GameData"));
     return;
   }
+  isLoaded = true;
   const int level = ReportedLevel();
   RaceAnalytics::Current().LogLevel(RaceAnalytics::LogLevelType::start_level, level);
   CollectInfoEvent::StartLevel(level);
@@ -110,7 +111,7 @@ void GameController::Dead() {
 }
 
 Routine GameController::IEShowReborn() {
-  co_await WaitForSeconds{kRebornPromptDelay};
+  co_await WaitForFixedSeconds{kRebornPromptDelay};
   ShowModule(UISceneModuleType::GameReborn);
 }
 

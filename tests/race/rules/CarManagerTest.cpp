@@ -166,12 +166,12 @@ TEST(CarManagerWeedout, TheLastCarDropsOutAtEveryIntervalAndThePlayerWinsInTheTo
     racetest::Scene scene;
     ASSERT_TRUE(scene.Start(GameLevelModel::Weedout));
     Hold(scene, test.lengths);
-    // The clock is a sum of float steps, so an interval ends within a step or two of its mark.
+    // The clock counts steps: every interval ends in exactly its step.
     const int interval = 30 * kStepsPerSecond;
-    scene.Step(test.intervals * interval - 5);
+    scene.Step(test.intervals * interval - 1);
     ASSERT_EQ(scene.manager->verdict, Verdict::None);
     EXPECT_EQ(scene.manager->weedoutCarList.size(), 6u - test.intervals);
-    scene.Step(10);
+    scene.Step();
     EXPECT_EQ(scene.manager->verdict, test.verdict) << "player at " << test.lengths[0];
     EXPECT_TRUE(scene.manager->isFinish);
     EXPECT_EQ(scene.manager->weedoutCarList.size(), test.left);
