@@ -85,7 +85,9 @@ bool App::OpenDataFolder() {
 
 bool App::OpenBackend() {
   if (options.headless) {
-    backend = std::make_unique<HeadlessBackend>();
+    auto headless = std::make_unique<HeadlessBackend>();
+    if (options.frameRate) headless->SetFrameSeconds(1.0f / static_cast<float>(*options.frameRate));
+    backend = std::move(headless);
     // The silent sound card of tests and bots still times its clips, so a headless run asks
     // for sounds exactly as a windowed one does.
     audio = std::make_unique<HeadlessAudio>();
@@ -160,6 +162,7 @@ int App::Run() {
 
   GameSessionOptions game;
   game.autoplay = options.autoplay;
+  game.revive = options.revive;
   game.onRaceFinished = [this](const std::string& summary) {
     if (!options.autoplay) return;
     std::printf("%s\n", summary.c_str());

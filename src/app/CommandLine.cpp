@@ -5,6 +5,11 @@
 
 namespace {
 
+// Slower than 4 frames a second the loop's clamp would cut frames short; faster than 1000 a
+// frame is shorter than the clock's resolution is worth.
+constexpr int kMinFrameRate = 4;
+constexpr int kMaxFrameRate = 1000;
+
 template <typename Number>
 bool ParseNumber(std::string_view text, Number& out) {
   const char* end = text.data() + text.size();
@@ -31,6 +36,10 @@ std::string UsageText() {
          "                    one summary line each\n"
          "  --endless         race the endless mode\n"
          "  --autoplay        let a bot steer; print the race's summary as JSON and quit\n"
+         "  --revive          with --autoplay: take the revive a timed-out race offers\n"
+         "                    (without it the bot gives up and the race ends there)\n"
+         "  --frame-rate HZ   with --headless: feed the loop HZ frames a second (4 to 1000,\n"
+         "                    default 60); a race is the same at any rate\n"
          "  --demo            open the interface preview instead of a race\n"
          "\n"
          "Exit status: 0 done; 1 could not start or finish (for example, another instance\n"
@@ -88,6 +97,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       options.endless = true;
     } else if (arg == "--autoplay") {
       options.autoplay = true;
+    } else if (arg == "--revive") {
+      options.revive = true;
+    } else if (arg == "--frame-rate") {
+      int rate = 0;
+      if (auto text = value(); text && (!ParseNumber(*text, rate) || rate < kMinFrameRate || rate > kMaxFrameRate))
+        parsed.error = "--frame-rate takes frames a second from 4 to 1000, not '" + std::string(*text) + "'";
+      options.frameRate = rate;
     } else if (arg == "--demo") {
       options.demo = true;
     } else if (arg == "--fullscreen") {
@@ -119,5 +135,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     parsed.error = "--screenshot needs a window: it cannot be used with --headless";
   if (parsed.error.empty() && options.lastLevel && !options.autoplay)
     parsed.error = "--levels lets the bot race a run of levels: add --autoplay";
+  if (parsed.error.empty() && options.frameRate && !options.headless)
+    parsed.error = "--frame-rate sets the pace of a headless run: add --headless (a window runs at the screen's rate)";
   return parsed;
 }

@@ -20,6 +20,8 @@ struct LaunchOptions {
   std::optional<int> lastLevel;  // with --levels: race on up to this level, one after the other
   bool endless = false;      // race the endless mode
   bool autoplay = false;     // a bot steers; the race's summary is printed at its end
+  bool revive = false;       // the bot takes the revive a timed-out race offers (else gives up)
+  std::optional<int> frameRate;  // headless: frames a second the loop is fed (default 60)
   bool demo = false;         // open the interface preview instead of a race
 };
 

@@ -63,6 +63,7 @@ void GameSession::RegisterScenes() {
   RaceSceneOptions race;
   race.autoplay = options.autoplay;
   race.drawn = backend.HasWindow();
+  race.revive = options.revive;
   race.onFinished = [this](const std::string& summary) {
     raceSummary = summary;
     if (options.onRaceFinished) options.onRaceFinished(summary);
@@ -111,7 +112,7 @@ void GameSession::TellPlayerSaveFailed() {
 
 std::string GameSession::CurrentRaceSummary() const {
   const RaceLauncher* launcher = world->FindComponent<RaceLauncher>(true);
-  return launcher ? launcher->Summary(false) : std::string();
+  return launcher ? launcher->Summary() : std::string();
 }
 
 void GameSession::DrawFrame() {

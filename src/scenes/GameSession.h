@@ -13,6 +13,8 @@
 struct GameSessionOptions {
   // The bot drives the player's car instead of the steering keys.
   bool autoplay = false;
+  // The bot's answer to a revive offer: take it, or give up.
+  bool revive = false;
   // Called once with the summary line when a race has reached its results.
   std::function<void(const std::string& summary)> onRaceFinished;
   // Called instead when the race cannot start, with the reason; the loop stops.

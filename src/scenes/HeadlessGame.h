@@ -19,6 +19,8 @@ class HeadlessGame {
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   GameSession& Session() { return *session; }
+  // The machine: a test sets the frame rate here.
+  orvik::HeadlessBackend& Machine() { return backend; }
   orvik::HeadlessAudio& Sound() { return audio; }
 
  private:

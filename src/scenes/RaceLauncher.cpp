@@ -40,9 +40,13 @@ std::string StartProblem() {
 }
 }  // namespace
 
-std::string RaceLauncher::Summary(bool finished) const {
+std::string RaceLauncher::Summary() const {
   const CarManager* cars = CarManager::Instance();
   const GameData* data = GameData::Instance();
+  const GameUIManager* ui = GameUIManager::Instance();
+  const bool atResults = ui && ui->curBoxType == UISceneModuleType::GameEndingScore;
+  const bool finished = atResults && cars && cars->verdict != CarManager::Verdict::None &&
+                        cars->verdict != CarManager::Verdict::TimeOut;
   PlayerData& player = PlayerData::Instance();
   const CarMove* me = cars ? cars->playerCarMove : nullptr;
   const int rank = cars && cars->finalRank > 0 ? cars->finalRank : (data ? data->rank() : 0);
@@ -52,7 +56,7 @@ std::string RaceLauncher::Summary(bool finished) const {
   line += ",\"cars\":" + std::to_string(cars ? cars->carMoveList.size() : 0);
   // The car counts the lap it is on; the summary counts the laps behind it.
   line += ",\"laps\":" + std::to_string(me ? std::max(0, me->circleCount - 1) : 0);
-  line += ",\"raceTime\":" + Fixed(raceTime);
+  line += ",\"raceTime\":" + Fixed(cars ? cars->PlayerRaceTime() : 0.0f);
   line += ",\"coins\":" + std::to_string(data ? data->curCoin() : 0);
   line += ",\"eggs\":" + std::to_string(data ? data->curEggCount : 0);
   line += ",\"boxes\":" + std::to_string(data ? data->curBoxCount : 0);
@@ -67,11 +71,6 @@ std::string RaceLauncher::Summary(bool finished) const {
   line += std::string(",\"win\":") + (data && data->IsWin ? "true" : "false");
   line += ",\"fingerprint\":\"" + fingerprint.Text() + "\"}";
   return line;
-}
-
-void RaceLauncher::FixedUpdate() {
-  if (started && !reported)
-    if (const CarManager* cars = CarManager::Instance()) fingerprint.AddStep(*cars);
 }
 
 void RaceLauncher::Update() {
@@ -90,13 +89,19 @@ void RaceLauncher::Update() {
     if (GameController* controller = GameController::Instance()) controller->StartFromLoading();
     return;
   }
-  if (reported) return;
-  const GameData* data = GameData::Instance();
+  if (!reported && ui && ui->curBoxType == UISceneModuleType::GameEndingScore) Report();
+}
+
+void RaceLauncher::FixedUpdate() {
+  if (!started || reported) return;
+  const World& world = GetWorld();
   const CarManager* cars = CarManager::Instance();
-  if (data && !data->IsPause() && !(cars && cars->isFinish)) raceTime += GetWorld().time.deltaTime;
-  const bool atResults = ui && ui->curBoxType == UISceneModuleType::GameEndingScore;
-  if (atResults || raceTime > kRaceTimeLimit) {
-    reported = true;
-    if (onFinished) onFinished(Summary(atResults));
-  }
+  if (cars) fingerprint.AddStep(*cars);
+  const bool racedTooLong = cars && cars->raceSteps > world.time.StepsIn(kRaceTimeLimit);
+  if (racedTooLong || ++stepsSinceStart > world.time.StepsIn(kStandingLimit)) Report();
+}
+
+void RaceLauncher::Report() {
+  reported = true;
+  if (onFinished) onFinished(Summary());
 }

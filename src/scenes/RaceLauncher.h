@@ -14,19 +14,27 @@ class RaceLauncher : public orvik::Component {
   std::function<void(const std::string& reason)> onRefused;
   // A race that has not finished after this much race time counts as unfinished.
   static constexpr float kRaceTimeLimit = 900.0f;
+  // Nor does one that has stood still (paused, an offer nobody answers) for this long.
+  static constexpr float kStandingLimit = 2.0f * kRaceTimeLimit;
 
-  void FixedUpdate() override;
   void Update() override;
+  // Each fixed step: the race's fingerprint, and the time limits, checked on the race clock so
+  // that an unfinished race's summary is the same at any frame rate.
+  void FixedUpdate() override;
 
-  // One line of JSON: level, mode, rank, cars, laps, raceTime (the seconds the race ran, from
-  // go to the finish), coins, eggs, boxes and smashed (collected), propsUsed, hitsTaken,
-  // stars and coinsCredited (what the results wrote to the profile), frontier (the furthest
-  // level open), finished, win, and the fingerprint of every car's every fixed step.
-  std::string Summary(bool finished) const;
+  // One line of JSON: level, mode, rank, cars, laps, raceTime (the player's race time on the
+  // race clock, from go to the finish, the elimination or the time-out), coins, eggs, boxes
+  // and smashed (collected), propsUsed, hitsTaken, stars and coinsCredited (what the results
+  // wrote to the profile), frontier (the furthest level open), finished (the race reached its
+  // results with a verdict; a time-out that was given up is not finished), win, and the
+  // fingerprint of every car's every fixed step.
+  std::string Summary() const;
 
  private:
+  void Report();
+
   bool started = false;
   bool reported = false;
-  float raceTime = 0.0f;
+  long long stepsSinceStart = 0;
   RaceFingerprint fingerprint;
 };

@@ -1,6 +1,7 @@
 #include "scenes/RaceScene.h"
 
 #include "outcome/OutcomeModules.h"
+#include "platform/InterpolatedNode.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Physics.h"
 #include "platform/Pool.h"
@@ -83,6 +84,7 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   camera.fieldOfView = 60.0f;
   camera.farClip = 1500.0f;
   eye.AddComponent<CarCameraFollow>();
+  eye.AddComponent<InterpolatedNode>();
   eye.AddComponent<CameraEffect>();
   eye.AddComponent<PropCameraFeedback>();
   managers.AddComponent<DropItemManage>().mainCamera = &camera.View();
@@ -97,7 +99,7 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   launcher.onFinished = options.onFinished;
   launcher.onRefused = options.onRefused;
   if (options.autoplay) {
-    director.AddComponent<AutoplayDriver>();
+    director.AddComponent<AutoplayDriver>().takeRevive = options.revive;
     director.AddComponent<AutoplayProps>();
   } else {
     director.AddComponent<SteeringKeys>();

@@ -14,6 +14,8 @@ struct RaceSceneOptions {
   bool autoplay = false;
   // The race is shown in a window: the track items get their models.
   bool drawn = false;
+  // The bot's answer to a revive offer: take it, or give up (every headless race then ends).
+  bool revive = false;
   // Called once with the summary line when the race has reached its results.
   std::function<void(const std::string& summary)> onFinished;
   // Called instead when the race cannot start, with the reason.

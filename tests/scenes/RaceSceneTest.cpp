@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,17 @@
 #include "data/DataFixture.h"
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
+#include "data/tables/GameLevelData.h"
 #include "platform/Device.h"
+#include "platform/InterpolatedNode.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Node.h"
 #include "platform/Pool.h"
+#include "platform/Resources.h"
 #include "props/pickups/ItemBase.h"
+#include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
+#include "race/session/GameData.h"
 #include "scenes/HeadlessGame.h"
 #include "ui/sound/AudioManger.h"
 
@@ -44,7 +50,8 @@ class RaceSceneFixture : public test::ProfileFixture {
   ~RaceSceneFixture() override { AudioManger::ResetInstance(); }
 
   // Races the level (or the endless race) to its results; the summary line.
-  std::string RaceToResults(int level, std::uint64_t seed) {
+  std::string RaceToResults(int level, std::uint64_t seed, bool revive = false,
+                            float frameRate = 60.0f) {
     PlayerData& player = PlayerData::Instance();
     if (level == 0) {
       player.SetGameMode("WuJin");
@@ -55,7 +62,9 @@ class RaceSceneFixture : public test::ProfileFixture {
     Device::SeedAll(seed);
     GameSessionOptions options;
     options.autoplay = true;
+    options.revive = revive;
     HeadlessGame game(options);
+    game.Machine().SetFrameSeconds(1.0f / frameRate);
     GameSession& session = game.Session();
     session.LoadFirstScene(false);
     cars = 0;
@@ -68,6 +77,13 @@ class RaceSceneFixture : public test::ProfileFixture {
     session.Run(60 * 60 * 16);
     EXPECT_FALSE(session.RaceRefused());
     return session.RaceSummary().empty() ? session.CurrentRaceSummary() : session.RaceSummary();
+  }
+
+  // A fresh profile and sound manager, as a new process starts, before another race.
+  static void ForgetLastRace() {
+    PlayerData::ResetInstance();
+    AudioManger::ResetInstance();
+    GlobalConst::FirstIn = true;
   }
 
   int cars = 0;
@@ -96,9 +112,7 @@ using RaceSceneAgainTest = RaceSceneFixture;
 
 TEST_F(RaceSceneAgainTest, TheSameSeedRacesTheSameRaceTwiceInOneProcess) {
   const std::string first = RaceToResults(7, 9);
-  PlayerData::ResetInstance();
-  AudioManger::ResetInstance();
-  GlobalConst::FirstIn = true;
+  ForgetLastRace();
   const std::string second = RaceToResults(7, 9);
   EXPECT_EQ(first, second) << "nothing of one race may leak into the next";
 }
@@ -132,6 +146,74 @@ TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOverA
   EXPECT_GT(mostOut, 30) << "the road carried its items";
   EXPECT_EQ(itemsOut(), 0) << "the 3D scene is hidden after the results";
   EXPECT_EQ(modelsSeen, 0) << "a headless race builds no item models";
+}
+
+TEST_F(RaceSceneAgainTest, TheCarAndTheCameraAreDrawnMovingInEveryFrameAt60And144Hz) {
+  for (float frameRate : {60.0f, 144.0f}) {
+    ForgetLastRace();
+    PlayerData::Instance().SetGameMode("Level");
+    PlayerData::Instance().SetSelectedLevel(1);
+    Device::SeedAll(4);
+    GameSessionOptions options;
+    options.autoplay = true;
+    HeadlessGame game(options);
+    game.Machine().SetFrameSeconds(1.0f / frameRate);
+    GameSession& session = game.Session();
+    session.LoadFirstScene(false);
+    World& world = session.GetWorld();
+    int movingFrames = 0, stillFrames = 0;
+    glm::vec3 lastCar{0.0f}, lastEye{0.0f};
+    session.Loop().AddHook(LoopPhase::Render, [&] {
+      const Node* car = world.Find("Car/PlayerCar");
+      const Node* eye = world.Find("MainCamera");
+      const GameData* data = GameData::Instance();
+      if (!car || !eye || !data || data->IsPause()) return;
+      const float fraction = world.time.fixedStepFraction;
+      const glm::vec3 drawnCar = car->GetComponent<InterpolatedNode>()->DrawnPlacement(fraction).position;
+      const glm::vec3 drawnEye = eye->GetComponent<InterpolatedNode>()->DrawnPlacement(fraction).position;
+      if (car->GetComponent<CarMove>()->speed > 1.0f) {
+        (drawnCar != lastCar && drawnEye != lastEye ? movingFrames : stillFrames) += 1;
+      }
+      lastCar = drawnCar;
+      lastEye = drawnEye;
+    });
+    session.Run(static_cast<long long>(frameRate * 20.0f));
+    EXPECT_GT(movingFrames, static_cast<int>(frameRate * 5.0f)) << frameRate << " Hz: the race ran";
+    EXPECT_EQ(stillFrames, 0) << frameRate << " Hz: no frame repeats the last one while the car moves";
+  }
+}
+
+// A level's time budget, cut short for one test and put back after it.
+class ShortLevelTime {
+ public:
+  ShortLevelTime(int level, int seconds) : original(*Resources::LoadText("Data/GameLevelData")) {
+    std::string edited;
+    std::istringstream rows(original);
+    for (std::string row; std::getline(rows, row);) {
+      if (row.starts_with(std::to_string(level) + ",")) {
+        // Id, Note, Content, UseTime, ...
+        std::size_t at = 0;
+        for (int column = 0; column < 3; ++column) at = row.find(',', at) + 1;
+        row.replace(at, row.find(',', at) - at, std::to_string(seconds));
+      }
+      edited += row + "\n";
+    }
+    GameLevelData::Instance().LoadText(edited, "GameLevelData");
+  }
+  ~ShortLevelTime() { GameLevelData::Instance().LoadText(original, "GameLevelData"); }
+
+ private:
+  std::string original;
+};
+
+TEST_F(RaceSceneAgainTest, ATimedOutRaceEndsHeadlessWithTheReviveAnswered) {
+  const ShortLevelTime shortRace(2, 30);
+  EXPECT_THAT(RaceToResults(2, 4),
+              testing::ContainsRegex("\"raceTime\":30.02,.*\"finished\":false,\"win\":false"))
+      << "the bot gives up the revive by default: the results, 30 s and a step in";
+  ForgetLastRace();
+  EXPECT_THAT(RaceToResults(2, 4, true), testing::ContainsRegex("\"finished\":true,\"win\":true"))
+      << "revived with 20 s more each time the time runs out, the bot reaches the finish";
 }
 
 }  // namespace
