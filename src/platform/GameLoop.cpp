@@ -44,7 +44,7 @@ bool GameLoop::Frame() {
 
   RunHooks(LoopPhase::Input);
 
-  const int steps = StepsFor(real);
+  const int steps = time.fixedStepsHeld ? 0 : StepsFor(real);
   time.inFixedStep = true;
   const float frameDelta = time.deltaTime;
   time.deltaTime = time.fixedDeltaTime;

@@ -25,6 +25,11 @@ struct Time {
   long long frameCount = 0;
   long long fixedStepCount = 0;
   bool inFixedStep = false;
+  // While a scene is still loading it holds the fixed steps: loading lasts a number of frames,
+  // which is a different number of steps at every frame rate, so anything counting steps from
+  // the scene's start would begin the race at a different count. Set by the scene that loads,
+  // cleared when its loading completes (and whenever a scene is built).
+  bool fixedStepsHeld = false;
   // How far this frame stands between the last fixed step and the next, 0 … 1: drawing blends
   // the last two steps' placements by it, so motion is smooth at any refresh rate.
   float fixedStepFraction = 0.0f;

@@ -165,6 +165,8 @@ bool World::LoadSceneNow(std::string_view name) {
   activeSceneName = name;
   // Copy: a builder may register scenes.
   const SceneBuilder builder = found->second;
+  // A scene holds the steps only while it says it is loading.
+  time.fixedStepsHeld = false;
   builder(*this);
   return true;
 }

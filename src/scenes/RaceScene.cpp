@@ -60,6 +60,10 @@ RaceSession BuildRaceSession(World& world) {
 }
 
 void BuildRaceScene(World& world, const RaceSceneOptions& options) {
+  // Until the race screens exist and the launcher hands over (GameController.StartFromLoading),
+  // the scene is loading: no fixed step runs, so every count of steps begins at the same
+  // moment at any frame rate.
+  world.time.fixedStepsHeld = true;
   RegisterRaceContent(world);
   // The session first: every later builder relies on the race's values.
   BuildRaceSession(world);

@@ -52,6 +52,21 @@ TEST(GameLoop, TimeScaleStopsFixedStepsButNotFrames) {
   EXPECT_NEAR(world.time.time, 0.2, 1e-6);
 }
 
+TEST(GameLoop, ALoadingSceneHoldsTheStepsAndTheyCountFromItsEnd) {
+  World world;
+  HeadlessBackend backend;
+  backend.SetFrameSeconds(1.0f / 144.0f);
+  GameLoop loop(world, backend);
+  auto& counter = world.CreateNode("Counter").AddComponent<StepCounter>();
+  world.time.fixedStepsHeld = true;
+  loop.Run(100);
+  EXPECT_EQ(counter.steps, 0);
+  EXPECT_EQ(counter.frames, 100) << "frames go on: loading takes frames";
+  world.time.fixedStepsHeld = false;
+  loop.Run(72);
+  EXPECT_EQ(counter.steps, 25) << "half a second of steps, none owed from the held frames";
+}
+
 TEST(GameLoop, SixtyHeadlessFramesMakeOneSecondOfFiftySteps) {
   World world;
   HeadlessBackend backend;

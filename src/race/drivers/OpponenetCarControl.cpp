@@ -9,7 +9,6 @@
 #include "props/effects/PropControl.h"
 #include "race/car/CarMove.h"
 #include "race/car/CarParticleControl.h"
-#include "race/session/GameController.h"
 #include "race/session/RaceStepOrder.h"
 
 using namespace orvik;
@@ -31,11 +30,7 @@ void OpponenetCarControl::Init() {
   if (carMove) carMove->StartRun();
 }
 
-void OpponenetCarControl::FixedUpdate() {
-  // Loading lasts a number of frames, which is a different number of fixed steps at every
-  // frame rate; the driver's step counts begin after it, so a seed replays at any rate.
-  if (GameController::HasLoaded()) CheckForwadCar();
-}
+void OpponenetCarControl::FixedUpdate() { CheckForwadCar(); }
 
 void OpponenetCarControl::CheckForwadCar() {
   if (++checkForwarCount < kLookAheadInterval) return;
@@ -74,8 +69,6 @@ void OpponenetCarControl::ChangeOffsetRand() {
 }
 
 Routine OpponenetCarControl::IERandomChangeOffset() {
-  // Counted from the end of loading, as the look-ahead is.
-  while (!GameController::HasLoaded()) co_await NextFixedStep{};
   co_await WaitForFixedSeconds{6.0f};
   for (;;) {
     co_await WaitForFixedSeconds{Device::Rules().Range(3.0f, 6.0f)};

@@ -69,7 +69,8 @@ void GameController::StartFromLoading() {
                data ? data->StartFailure() : std::string("the scene has no GameData"));
     return;
   }
-  isLoaded = true;
+  // The race counts its steps from here: the scene held them while it loaded.
+  GetWorld().time.fixedStepsHeld = false;
   const int level = ReportedLevel();
   RaceAnalytics::Current().LogLevel(RaceAnalytics::LogLevelType::start_level, level);
   CollectInfoEvent::StartLevel(level);

@@ -44,19 +44,11 @@ class GameController : public orvik::Component, public orvik::SceneInstance<Game
   // The results' restart: reloads the race scene.
   void RestartGame();
 
-  // Loading has completed (StartFromLoading ran); a scene without a session has nothing to
-  // load.
-  static bool HasLoaded() {
-    const GameController* controller = Instance();
-    return !controller || controller->isLoaded;
-  }
-
   // The opening camera move; the chase camera hands in its ShowStartAnim, which opens the
   // countdown module when the flight ends. Without one the countdown opens at once.
   std::function<void()> startAnimation;
 
  private:
-  bool isLoaded = false;
   orvik::Routine IEShowReborn();
   orvik::Routine IEHide3DObject();
   // The level number the analytics see: 0 for the endless race.
