@@ -41,7 +41,8 @@ void GameRankControler::InitRankData() {
 }
 
 Routine GameRankControler::IEDelayHide() {
-  co_await WaitForSeconds{kShowTime};
+  // The cars drive on behind the ranking and still take pick-ups: its time is race time.
+  co_await WaitForFixedSeconds{kShowTime};
   Hide();
 }
 

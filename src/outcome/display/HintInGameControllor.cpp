@@ -68,7 +68,8 @@ void HintInGameControllor::Show() {
 }
 
 Routine HintInGameControllor::IEDelayHide() {
-  co_await WaitForSeconds{modelDelayHideTime};
+  // The cars drive on behind the hint and still take pick-ups: its time is race time.
+  co_await WaitForFixedSeconds{modelDelayHideTime};
   Hide();
 }
 
