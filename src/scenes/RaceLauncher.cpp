@@ -87,14 +87,19 @@ void RaceLauncher::Update() {
     if (ui) ui->ShowModule(UISceneModuleType::GamePlayerUI);
     AudioManger::Instance().PlayMusic(MusicName::GameBackground);
     if (GameController* controller = GameController::Instance()) controller->StartFromLoading();
-    return;
   }
-  if (!reported && ui && ui->curBoxType == UISceneModuleType::GameEndingScore) Report();
 }
 
 void RaceLauncher::FixedUpdate() {
   if (!started || reported) return;
   const World& world = GetWorld();
+  // The results are noticed in the step that shows them, so the fingerprint covers the same
+  // steps at any frame rate.
+  const GameUIManager* ui = GameUIManager::Instance();
+  if (ui && ui->curBoxType == UISceneModuleType::GameEndingScore) {
+    Report();
+    return;
+  }
   const CarManager* cars = CarManager::Instance();
   if (cars) fingerprint.AddStep(*cars);
   const bool racedTooLong = cars && cars->raceSteps > world.time.StepsIn(kRaceTimeLimit);
