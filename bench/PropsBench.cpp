@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "BenchFolder.h"
 #include "BotRace.h"
+#include "WholeRaces.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/World.h"
@@ -95,19 +95,7 @@ BENCHMARK(BM_RaceFixedStepWith30Projectiles)->Iterations(2000);
 // per processor second.
 static void BM_WholeRaceWithProps(benchmark::State& state) {
   Log::SetEnabled(false);
-  double raceSeconds = 0.0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto folder = std::make_unique<BenchFolder>();
-    state.ResumeTiming();
-    {
-      BotRace race(7);
-      raceSeconds += race.RunToResults();
-    }
-    state.PauseTiming();
-    folder.reset();
-    state.ResumeTiming();
-  }
+  const double raceSeconds = RunWholeRaces(state, 7);
   state.counters["race_s_per_cpu_s"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);
   Log::SetEnabled(true);
 }

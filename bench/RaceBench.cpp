@@ -2,6 +2,7 @@
 
 #include "BenchFolder.h"
 #include "BotRace.h"
+#include "WholeRaces.h"
 #include "platform/Log.h"
 
 using namespace orvik;
@@ -28,19 +29,7 @@ BENCHMARK(BM_RaceFixedStep)->Iterations(5000);
 // race seconds per second.
 static void BM_WholeRace(benchmark::State& state) {
   Log::SetEnabled(false);
-  double raceSeconds = 0.0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto folder = std::make_unique<BenchFolder>();
-    state.ResumeTiming();
-    {
-      BotRace race(1);
-      raceSeconds += race.RunToResults();
-    }
-    state.PauseTiming();
-    folder.reset();
-    state.ResumeTiming();
-  }
+  const double raceSeconds = RunWholeRaces(state, 1);
   state.counters["race_s_per_s"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);
   Log::SetEnabled(true);
 }
