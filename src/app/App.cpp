@@ -154,6 +154,8 @@ bool App::RaceNextLevel() {
 int App::Run() {
   // First of all, so a stop that comes once anything may be written saves it.
   if (options.headless) StopSignals::Install();
+  // Before the profile loads: its recovery times are read against this clock.
+  if (options.clock) Device::SetClock(*options.clock, options.headless);
   // Checked before anything is written, so a mistyped level leaves no trace.
   if (!LevelExists()) return 2;
   if (!OpenDataFolder()) return 1;

@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
+
+#include "data/TimeTool.h"
 
 namespace {
 
@@ -41,6 +44,9 @@ std::string UsageText() {
          "  --frame-rate HZ   with --headless: feed the loop HZ frames a second (4 to 1000,\n"
          "                    default 60); a race is the same at any rate\n"
          "  --demo            open the interface preview instead of a race\n"
+         "  --clock TIME      set the local clock (stamina, daily rewards) to TIME, local\n"
+         "                    time as YYYY-MM-DDTHH:MM:SS; a window's clock runs on from\n"
+         "                    there in real time, a headless run's with its frames\n"
          "\n"
          "Exit status: 0 done; 1 could not start or finish (for example, another instance\n"
          "uses the data folder); 2 bad command line; 3 progress could not be saved;\n"
@@ -106,6 +112,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       options.frameRate = rate;
     } else if (arg == "--demo") {
       options.demo = true;
+    } else if (arg == "--clock") {
+      if (auto text = value()) {
+        std::string fields(*text);
+        if (fields.size() > 10 && fields[10] == 'T') fields[10] = ' ';
+        if (std::optional<orvik::LocalTime> time = TimeTool::TextToDateTime(fields))
+          options.clock = time->unixSeconds;
+        else
+          parsed.error = "--clock takes a local time as YYYY-MM-DDTHH:MM:SS, not '" + std::string(*text) + "'";
+      }
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
     } else if (arg == "--windowed") {

@@ -42,7 +42,30 @@ Streams& TheStreams() {
   return streams;
 }
 
-std::int64_t fixedNow = 0;
+// What the local clock reads, as 100-nanosecond ticks since 1970-01-01 00:00 universal time.
+enum class ClockMode { Real, Running, Pinned };
+ClockMode clockMode = ClockMode::Real;
+std::int64_t pinnedTicks = 0;   // Pinned: the reading
+std::int64_t offsetTicks = 0;   // Running: added to the real clock
+double pinnedFraction = 0.0;    // Pinned: what AdvanceClock moved by less than a tick
+
+std::int64_t RealTicks() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since).count();
+}
+
+std::int64_t UniversalTicks() {
+  switch (clockMode) {
+    case ClockMode::Pinned: return pinnedTicks;
+    case ClockMode::Running: return RealTicks() + offsetTicks;
+    case ClockMode::Real: break;
+  }
+  return RealTicks();
+}
+
+std::int64_t FloorSeconds(std::int64_t ticks) {
+  return ticks >= 0 ? ticks / Device::kTicksPerSecond : -((-ticks + Device::kTicksPerSecond - 1) / Device::kTicksPerSecond);
+}
 
 constexpr std::string_view kInstallationIdKey = "InstallationId";
 
@@ -113,14 +136,43 @@ float RandomStream::Range(float min, float max) {
 float RandomStream::Value() { return static_cast<float>(NextU32() >> 8) / 16777216.0f; }
 
 LocalTime Device::Now() {
-  const std::time_t seconds = fixedNow != 0 ? static_cast<std::time_t>(fixedNow) : std::time(nullptr);
+  const auto seconds = static_cast<std::time_t>(FloorSeconds(UniversalTicks()));
   std::tm local{};
   localtime_r(&seconds, &local);
   return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                    local.tm_min,         local.tm_sec,     local.tm_wday, static_cast<std::int64_t>(seconds)};
 }
 
-void Device::SetFixedNow(std::int64_t unixSeconds) { fixedNow = unixSeconds; }
+std::int64_t Device::NowTicks() {
+  const std::int64_t universal = UniversalTicks();
+  const auto seconds = static_cast<std::time_t>(FloorSeconds(universal));
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return universal + static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond + kTicksAtUnixEpoch;
+}
+
+void Device::SetFixedNow(std::int64_t unixSeconds) {
+  if (unixSeconds == 0)
+    clockMode = ClockMode::Real;
+  else
+    SetClock(unixSeconds, true);
+}
+
+void Device::SetClock(std::int64_t unixSeconds, bool pinned) {
+  const std::int64_t ticks = unixSeconds * kTicksPerSecond;
+  clockMode = pinned ? ClockMode::Pinned : ClockMode::Running;
+  pinnedTicks = ticks;
+  pinnedFraction = 0.0;
+  offsetTicks = ticks - RealTicks();
+}
+
+void Device::AdvanceClock(double seconds) {
+  if (clockMode != ClockMode::Pinned || !(seconds > 0.0)) return;
+  pinnedFraction += seconds * static_cast<double>(kTicksPerSecond);
+  const auto whole = static_cast<std::int64_t>(pinnedFraction);
+  pinnedTicks += whole;
+  pinnedFraction -= static_cast<double>(whole);
+}
 
 RandomStream& Device::Rules() { return TheStreams().rules; }
 

@@ -35,9 +35,24 @@ struct LocalTime {
 
 class Device {
  public:
+  // One second in the 100-nanosecond ticks the profile keeps recovery times in.
+  static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+  // NowTicks at 1970-01-01 00:00 local time: 719162 days after 0001-01-01.
+  static constexpr std::int64_t kTicksAtUnixEpoch = 719162LL * 86400 * kTicksPerSecond;
+
   static LocalTime Now();
+  // The local clock in 100-nanosecond ticks counted from 0001-01-01 00:00 local time.
+  static std::int64_t NowTicks();
+
   // Tests and tools pin the clock; 0 gives the real clock back.
   static void SetFixedNow(std::int64_t unixSeconds);
+  // Sets the clock to `unixSeconds`. A running clock goes on from there at the real clock's
+  // pace, as a phone whose owner set its time does; a pinned one moves only by AdvanceClock, so
+  // a headless run or a test sees the same days whatever the machine's clock says.
+  static void SetClock(std::int64_t unixSeconds, bool pinned);
+  // Moves a pinned clock on (the headless backend does, by each frame's time); the real and a
+  // running clock ignore it.
+  static void AdvanceClock(double seconds);
 
   // The rules stream (seeded per race) and the presentation stream (camera shake, particles),
   // kept apart so that what is only seen never changes a race.

@@ -360,9 +360,17 @@ void PlayerData::SetForeverDoubleCoin(int value) { SetProperty("ForeverDoubleCoi
 int PlayerData::GetFreeRebornTimes() { return ReadInt("FreeRebornTimes"); }
 void PlayerData::SetFreeRebornTimes(int times) { SetProperty("FreeRebornTimes", times); }
 void PlayerData::AddFreeRebornTimes() { SetFreeRebornTimes(Saturate(std::int64_t{GetFreeRebornTimes()} + 1)); }
-std::int64_t PlayerData::GetStrengthRecoverLT() { return ReadLongText("StrengthRecoverLT"); }
-void PlayerData::SetStrengthRecoverLT(std::int64_t timeStamp) {
-  SetProperty("StrengthRecoverLT", ConvertTool::ToText(timeStamp));
+std::int64_t PlayerData::GetStrengthRecoverLT() {
+  const std::int64_t stored = ReadLongText("StrengthRecoverLT");
+  // Whole seconds since 1970 (local time) from profiles that kept them so: any tick count of a
+  // date after the year 1 is far above the largest of them.
+  constexpr std::int64_t kLargestSecondsValue = 100'000'000'000;
+  if (stored >= kUnsetStrengthRecoverLT && stored < kLargestSecondsValue)
+    return stored * Device::kTicksPerSecond + Device::kTicksAtUnixEpoch;
+  return stored;
+}
+void PlayerData::SetStrengthRecoverLT(std::int64_t ticks) {
+  SetProperty("StrengthRecoverLT", ConvertTool::ToText(ticks));
 }
 
 bool PlayerData::GetNewPlayerState() { return ReadBool("IsNewPlayer"); }

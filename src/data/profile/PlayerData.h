@@ -93,8 +93,12 @@ class PlayerData : public IJsonData, public orvik::SingletonBase<PlayerData> {
   int GetFreeRebornTimes();
   void SetFreeRebornTimes(int times);
   void AddFreeRebornTimes();
+  // When stamina last recovered, in the local clock's 100-nanosecond ticks (Device::NowTicks).
+  // A stored value below kUnsetStrengthRecoverLT means never; one in whole seconds since 1970
+  // local time (as older profiles kept it) reads as the same moment in ticks.
+  static constexpr std::int64_t kUnsetStrengthRecoverLT = 500;
   std::int64_t GetStrengthRecoverLT();
-  void SetStrengthRecoverLT(std::int64_t timeStamp);
+  void SetStrengthRecoverLT(std::int64_t ticks);
 
   bool GetNewPlayerState();
   void SetNewPlayerToFalse();

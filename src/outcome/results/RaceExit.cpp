@@ -2,17 +2,14 @@
 
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
+#include "data/profile/StrengthRecover.h"
 #include "race/session/GameController.h"
 #include "ui/loading/SceneSwitch.h"
 
 bool RaceExit::Retry(bool costsStamina) {
   GameController* controller = GameController::Instance();
   if (!controller) return false;
-  if (costsStamina) {
-    PlayerData& player = PlayerData::Instance();
-    if (player.GetItemNum(PlayerData::ItemType::Strength) < 1) return false;
-    player.ReduceItemNum(PlayerData::ItemType::Strength, 1);
-  }
+  if (costsStamina && !StrengthRecover::SpendOne()) return false;
   controller->RestartGame();
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Backend.h"
+#include "platform/Device.h"
 #include "platform/StopSignals.h"
 
 namespace orvik {
@@ -12,7 +13,8 @@ class HeadlessBackend final : public Backend {
   // A stop signal ends the run like a player's quit (see StopSignals).
   bool BeginFrame() override { return !quitRequested && StopSignals::Received() == 0; }
   float FrameSeconds() override { return frameSeconds; }
-  void EndFrame() override {}
+  // A pinned clock (tests, --clock) keeps pace with the frames.
+  void EndFrame() override { Device::AdvanceClock(frameSeconds); }
   bool HasWindow() const override { return false; }
   std::string Name() const override { return "headless"; }
   // Tests and bots push scripted input here; the input layer drains it like a window's.
