@@ -55,6 +55,16 @@ void UIText::Build(UIDrawContext& context) {
     }
   };
   if (shadow) emit(shadowOffset, Color(glm::vec3(shadowColor), shadowColor.a * tint.a));
+  if (outline && outlineWidth > 0.0f) {
+    // Eight copies around the glyph: the diagonals pulled in so the ring is as thick at the
+    // corners as along the edges.
+    constexpr float kDiagonal = 0.7071f;
+    static constexpr glm::vec2 kRing[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                                         {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
+                                         {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+    const Color ring(glm::vec3(outlineColor), outlineColor.a * tint.a);
+    for (glm::vec2 direction : kRing) emit(direction * outlineWidth, ring);
+  }
   emit(glm::vec2(0.0f), tint);
 }
 

@@ -10,7 +10,8 @@ namespace orvik {
 // A label: UTF-8 text in the interface font, tinted by its colour, `fontSize` interface
 // units from one line's top to its bottom. With `wrap` the lines break at spaces to fit the
 // widget's width. Each line is aligned on its own; the block sits at the top, middle or
-// bottom of the widget. An optional drop shadow keeps light text readable on bright art.
+// bottom of the widget. An optional drop shadow and an optional outline keep light text
+// readable on bright art: the outline rings every glyph, so it reads on snow and glare alike.
 class UIText : public UIWidget {
  public:
   enum class Align { Left, Center, Right };
@@ -24,6 +25,10 @@ class UIText : public UIWidget {
   bool shadow = false;
   Color shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
   glm::vec2 shadowOffset{2.0f, -2.0f};
+  bool outline = false;
+  Color outlineColor{0.05f, 0.07f, 0.14f, 0.9f};
+  // How far the ring reaches beyond the glyphs, in interface units.
+  float outlineWidth = 2.5f;
 
   UIText() = default;
   explicit UIText(std::string_view text) : text(text) {}

@@ -107,5 +107,23 @@ TEST_F(UITextLayout, ShadowDrawsUnderTheText) {
   EXPECT_EQ(ui.list.quads[5].color, Color(1.0f));
 }
 
+TEST_F(UITextLayout, OutlineRingsTheTextUnderTheFillAndFadesWithIt) {
+  label->outline = true;
+  label->outlineWidth = 3.0f;
+  ui.Frames(1);
+  ASSERT_EQ(ui.list.quads.size(), 9u * 5u) << "eight ring copies and the fill of five glyphs";
+  const std::vector<InterfaceQuad> fill(ui.list.quads.end() - 5, ui.list.quads.end());
+  const std::vector<InterfaceQuad> ring(ui.list.quads.begin(), ui.list.quads.end() - 5);
+  for (const InterfaceQuad& quad : fill) EXPECT_EQ(quad.color, Color(1.0f)) << "the fill is drawn last, on top";
+  for (const InterfaceQuad& quad : ring) EXPECT_LT(quad.color.r, 0.2f);
+  const Box inner = Bounds(fill), outer = Bounds(ring);
+  EXPECT_NEAR(inner.minX - outer.minX, 3.0f, 0.01f);
+  EXPECT_NEAR(outer.maxY - inner.maxY, 3.0f, 0.01f);
+
+  label->color.a = 0.5f;
+  ui.Frames(1);
+  EXPECT_NEAR(ui.list.quads.front().color.a, label->outlineColor.a * 0.5f, 1e-4f) << "a fading label takes its ring along";
+}
+
 }  // namespace
 }  // namespace orvik

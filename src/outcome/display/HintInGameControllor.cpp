@@ -16,13 +16,15 @@ void HintInGameControllor::RegisterTemplate(Pool& uiModules) {
   uiModules.RegisterTemplate("HintInGame", [](World& world) -> Node& {
     Node& root = OutcomePanel::CreateRoot(world, UISceneModuleType::HintInGame, glm::vec2(0.0f));
     HintInGameControllor& hint = root.AddComponent<HintInGameControllor>();
-    // The banner sits on a panel of its own: white letters alone vanish on the snow of the
-    // glacier and the glare of the boardwalk.
+    // The banner sits on a panel of its own and its letters are ringed: white letters alone
+    // vanish on the snow of the glacier and the glare of the boardwalk.
     Node& banner = world.CreateNode("Banner", &root);
     banner.localPosition = glm::vec3(0.0f, 60.0f, 0.0f);
     hint.banner = &banner;
     OutcomePanel::AddPanel(banner, "Panel", glm::vec2(0.0f), glm::vec2(520.0f, 130.0f));
     hint.hintText = &OutcomePanel::AddText(banner, "Hint", glm::vec2(0.0f), 72.0f);
+    hint.hintText->outline = true;
+    hint.hintText->outlineWidth = 3.5f;
     return root;
   });
 }
