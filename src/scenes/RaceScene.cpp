@@ -15,8 +15,8 @@
 #include "props/projectiles/BehaviourTemplates.h"
 #include "props/view/ItemModels.h"
 #include "props/view/ProjectileModels.h"
+#include "race/camera/CarCameraFeedback.h"
 #include "race/camera/CarCameraFollow.h"
-#include "race/camera/PropCameraFeedback.h"
 #include "race/car/RaceCarBuilder.h"
 #include "race/drivers/AutoplayDriver.h"
 #include "race/drivers/AutoplayProps.h"
@@ -90,7 +90,7 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   eye.AddComponent<CarCameraFollow>();
   eye.AddComponent<InterpolatedNode>();
   eye.AddComponent<CameraEffect>();
-  eye.AddComponent<PropCameraFeedback>();
+  eye.AddComponent<CarCameraFeedback>();
   managers.AddComponent<DropItemManage>().mainCamera = &camera.View();
 
   ItemTemplates::Register(world, options.drawn ? ItemTemplates::Dresser(ItemModels::Dress) : nullptr);

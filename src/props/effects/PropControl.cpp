@@ -181,7 +181,6 @@ void PropControl::SetScaleAtOnce(float scale) {
 // ---- Speed states -------------------------------------------------------------------------
 
 void PropControl::SetSpeedLook(bool on) {
-  if (isPlayer) cameraCue.speedUp = on;
   if (on) {
     Particle(CarParticleType::SpeedUp, true);
     if (carMove->animManager) carMove->animManager->SpeedUp();

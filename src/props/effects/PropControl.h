@@ -22,9 +22,8 @@ class Pool;
 }
 
 // What the race camera shows for the props of the player's car. The props only record it; the
-// camera reads it each frame.
+// camera reads it each fixed step (it reads the speed states from the flags themselves).
 struct PropCameraCue {
-  bool speedUp = false;
   bool changeBig = false;
   bool lightingFlash = false;
 };

@@ -168,10 +168,12 @@ void CarCameraFollow::ActiveShake(float time, float value) {
 }
 
 Routine CarCameraFollow::ShakeCamera() {
+  // The shake is applied by the fixed-step follow, so it is timed in fixed steps too: the same
+  // hit shakes the same steps at any frame rate.
   shakeFlag = true;
   while (shakeTime > 0.0f) {
-    shakeTime -= GetWorld().time.smoothDeltaTime;
-    co_await NextFrame{};
+    co_await NextFixedStep{};
+    shakeTime -= GetWorld().time.fixedDeltaTime;
   }
   shakeFlag = false;
 }

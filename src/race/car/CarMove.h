@@ -20,7 +20,7 @@ class Rigidbody;
 }  // namespace orvik
 
 // What the chase camera shows for the player's car. The car only records it; the camera reads
-// it each frame.
+// it each fixed step.
 struct CarCameraCue {
   bool speedLines = false;
   // A new shake is asked for each time shakeCount grows.
