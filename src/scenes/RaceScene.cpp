@@ -27,6 +27,7 @@
 #include "race/session/GameData.h"
 #include "race/track/RoadPathManager.h"
 #include "race/track/TrackModelRegistry.h"
+#include "race/view/CameraOverlays.h"
 #include "race/view/CarEffectTemplates.h"
 #include "race/view/CharacterTemplates.h"
 #include "race/view/TrackModels.h"
@@ -87,10 +88,11 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   CameraComponent& camera = eye.AddComponent<CameraComponent>();
   camera.fieldOfView = 60.0f;
   camera.farClip = 1500.0f;
-  eye.AddComponent<CarCameraFollow>();
+  CarCameraFollow& follow = eye.AddComponent<CarCameraFollow>();
   eye.AddComponent<InterpolatedNode>();
   eye.AddComponent<CameraEffect>();
   eye.AddComponent<CarCameraFeedback>();
+  if (options.drawn) CameraOverlays::Build(world, follow);
   managers.AddComponent<DropItemManage>().mainCamera = &camera.View();
 
   ItemTemplates::Register(world, options.drawn ? ItemTemplates::Dresser(ItemModels::Dress) : nullptr);

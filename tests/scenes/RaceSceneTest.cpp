@@ -117,7 +117,7 @@ TEST_F(RaceSceneAgainTest, TheSameSeedRacesTheSameRaceTwiceInOneProcess) {
   EXPECT_EQ(first, second) << "nothing of one race may leak into the next";
 }
 
-TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOverAndNoneHadAModel) {
+TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOverAndNothingOnlySeenWasBuilt) {
   PlayerData::Instance().SetGameMode("Level");
   PlayerData::Instance().SetSelectedLevel(9);
   Device::SeedAll(2);
@@ -146,6 +146,7 @@ TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOverA
   EXPECT_GT(mostOut, 30) << "the road carried its items";
   EXPECT_EQ(itemsOut(), 0) << "the 3D scene is hidden after the results";
   EXPECT_EQ(modelsSeen, 0) << "a headless race builds no item models";
+  EXPECT_EQ(world.Find("CameraOverlays"), nullptr) << "nor the camera's screen overlays";
 }
 
 TEST_F(RaceSceneAgainTest, TheCarAndTheCameraAreDrawnMovingInEveryFrameAt60And144Hz) {
