@@ -1,8 +1,11 @@
 // Races a level in a window, hands one prop to the player or to the opponent nearest to it,
 // has it used, and writes a screenshot a few frames later: a way to look at every prop in
-// flight at racing speed.
+// flight at racing speed. --prop 0 uses none; --hold left|right takes the steering from the bot
+// and holds that button from then on (a hard drift shows the camera's speed lines); --shots N
+// writes N pictures a frame apart (shot-1.png … shot-N.png), to follow a shake or a flash.
 //
-//   orvik-prop-gallery --prop 15 --by player|opponent [--level N] [--start F] [--after F] --out shot.png
+//   orvik-prop-gallery --prop 15 --by player|opponent [--level N] [--start F] [--after F]
+//                      [--hold left|right] [--shots N] --out shot.png
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +19,9 @@
 #include "platform/sdl/SdlBackend.h"
 #include "props/effects/PropControl.h"
 #include "race/car/CarMove.h"
+#include "race/drivers/AutoplayDriver.h"
 #include "race/drivers/AutoplayProps.h"
+#include "race/drivers/PlayerCarControl.h"
 #include "race/rules/CarManager.h"
 #include "scenes/GameSession.h"
 
@@ -30,6 +35,8 @@ struct Options {
   int level = 1;
   long long start = 420;
   long long after = 25;
+  std::string hold;
+  int shots = 1;
   std::string out = "prop.png";
 };
 
@@ -41,10 +48,12 @@ bool Parse(int argc, char** argv, Options& options) {
     else if (key == "--level") options.level = std::atoi(value.c_str());
     else if (key == "--start") options.start = std::atoll(value.c_str());
     else if (key == "--after") options.after = std::atoll(value.c_str());
+    else if (key == "--hold" && (value == "left" || value == "right")) options.hold = value;
+    else if (key == "--shots") options.shots = std::atoi(value.c_str());
     else if (key == "--out") options.out = value;
     else return false;
   }
-  return (argc % 2) == 1;
+  return (argc % 2) == 1 && options.prop >= 0 && options.shots >= 1;
 }
 
 // The opponent closest to the player along the track, so the camera sees what it does.
@@ -66,7 +75,7 @@ PropControl* NearestOpponent(const CarManager& cars) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: orvik-prop-gallery --prop ID --by player|opponent [--level N] [--start F] [--after F] --out PNG\n");
+    std::fprintf(stderr, "usage: orvik-prop-gallery --prop ID|0 --by player|opponent [--level N] [--start F] [--after F] [--hold left|right] [--shots N] --out PNG\n");
     return 2;
   }
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "orvik-prop-gallery";
@@ -107,10 +116,24 @@ int main(int argc, char** argv) {
       user->carMove->xOffset = cars->playerCarMove->xOffset + 4.0f;
       user->GetNode().SetWorldPosition(user->carMove->PointAt(user->carMove->moveLen, user->carMove->xOffset));
     }
-    user->GetProp(options.prop);
-    user->UseCurProp();
+    if (options.prop > 0) {
+      user->GetProp(options.prop);
+      user->UseCurProp();
+    }
+    PlayerCarControl* steering = PlayerCarControl::Instance();
+    if (!options.hold.empty() && steering) {
+      if (AutoplayDriver* bot = session.GetWorld().FindComponent<AutoplayDriver>()) bot->SetEnabled(false);
+      options.hold == "left" ? steering->LeftDown() : steering->RightDown();
+    }
     session.Run(options.after);
-    if (!renderer.Screenshot(options.out)) result = 1;
+    const std::filesystem::path out = options.out;
+    for (int shot = 1; shot <= options.shots; ++shot) {
+      if (shot > 1) session.Run(1);
+      const std::filesystem::path path = options.shots == 1
+          ? out
+          : out.parent_path() / (out.stem().string() + "-" + std::to_string(shot) + out.extension().string());
+      if (!renderer.Screenshot(path)) result = 1;
+    }
   }
   SetCurrentRenderer(nullptr);
   return result;
