@@ -32,7 +32,7 @@ const Color kStreakColor{1.0f, 1.0f, 1.0f, 0.8f};
 // Lightning: the flash's pale blue and its flicker, the bolt's path and how often it jumps.
 const Color kFlashColor{0.82f, 0.9f, 1.0f, 1.0f};
 const Color kBoltColor{1.0f, 1.0f, 0.92f, 0.95f};
-const Color kGlowColor{0.55f, 0.7f, 1.0f, 0.4f};
+const Color kGlowColor{0.3f, 0.5f, 1.0f, 0.6f};
 constexpr float kBoltTop = 330.0f;
 constexpr float kBoltStep = 60.0f;
 constexpr float kBoltJump = 0.08f;
@@ -131,7 +131,7 @@ void LightningFlashView::Update() {
   shown += GetWorld().time.deltaTime;
   // A hard white strike that settles into a flicker.
   const float strike = std::max(0.0f, 1.0f - shown * 4.0f);
-  flash->SetAlpha(0.25f + 0.45f * strike + 0.2f * std::fabs(std::sin(shown * 47.0f)));
+  flash->SetAlpha(0.15f + 0.4f * strike + 0.15f * std::fabs(std::sin(shown * 47.0f)));
   if (shown >= nextBolt) {
     nextBolt += kBoltJump;
     LayBolt();
