@@ -37,11 +37,6 @@ constexpr float kBoltTop = 330.0f;
 constexpr float kBoltStep = 60.0f;
 constexpr float kBoltJump = 0.08f;
 
-bool RacePaused() {
-  const GameData* data = GameData::Instance();
-  return data && data->IsPause();
-}
-
 glm::quat Turn(float radians) { return glm::angleAxis(radians, glm::vec3(0.0f, 0.0f, 1.0f)); }
 
 // Lays a thin sprite from `from` to `to`.
@@ -64,6 +59,7 @@ UISprite& Streak(Node& parent, const char* name, Color color) {
 void CameraOverlays::Build(World& world, CarCameraFollow& camera) {
   Node& root = world.CreateNode("CameraOverlays");
   root.AddComponent<UICanvas>().sortingOrder = kOverlaySortingOrder;
+  root.AddComponent<CameraOverlayCanvas>();
 
   Node& speedLines = world.CreateNode("SpeedUpEffect", &root);
   SpeedLinesView::Build(speedLines);
@@ -74,6 +70,11 @@ void CameraOverlays::Build(World& world, CarCameraFollow& camera) {
   LightningFlashView::Build(lightning);
   lightning.SetActive(false);
   camera.LightingEffectGO = lightning.Handle();
+}
+
+void CameraOverlayCanvas::LateUpdate() {
+  const GameData* data = GameData::Instance();
+  if (UICanvas* canvas = GetComponent<UICanvas>()) canvas->SetEnabled(!(data && data->IsPause()));
 }
 
 SpeedLinesView& SpeedLinesView::Build(Node& overlay) {
@@ -88,7 +89,6 @@ SpeedLinesView& SpeedLinesView::Build(Node& overlay) {
 }
 
 void SpeedLinesView::Update() {
-  if (RacePaused()) return;
   const float dt = GetWorld().time.deltaTime;
   for (int streak = 0; streak < kStreaks; ++streak) {
     // Neighbouring streaks fly at slightly different speeds, two to three passes a second.
@@ -127,7 +127,6 @@ void LightningFlashView::OnEnable() {
 }
 
 void LightningFlashView::Update() {
-  if (RacePaused()) return;
   shown += GetWorld().time.deltaTime;
   // A hard white strike that settles into a flicker.
   const float strike = std::max(0.0f, 1.0f - shown * 4.0f);

@@ -14,11 +14,19 @@ class CarCameraFollow;
 // streak out from the middle of the screen while the kart drifts hard or runs boosted, and the
 // white-blue flash with its bolt when lightning strikes. Both sit on one canvas beneath the
 // race display, start hidden and are switched by the camera (SpeedUpEffectGO,
-// LightingEffectGO); while the race is paused they hold their last picture.
+// LightingEffectGO).
 namespace CameraOverlays {
 // Builds the overlays and hands them to the camera.
 void Build(orvik::World& world, CarCameraFollow& camera);
 }  // namespace CameraOverlays
+
+// The overlays' canvas, hidden while the race stands still: streaks over a frozen picture say
+// nothing, and a car stopped mid-drift by the pause, the revive offer or the end of the race
+// would otherwise leave its lines over the screens that follow.
+class CameraOverlayCanvas : public orvik::Component {
+ public:
+  void LateUpdate() override;
+};
 
 // Thin streaks flying outwards from the centre, each on its own ray, wrapping round.
 class SpeedLinesView : public orvik::Component {
