@@ -2,9 +2,18 @@
 """Writes the character table resources/Data/ModelData.csv: five characters, five levels each.
 
 Each character has a personality: the fastest top speed, the quickest start, the longest robot
-form and so on. Every value rises with the level, and the cost of a level rises with it, so an
-upgrade is always a clear step. The cost in a row is what the next step from that level costs
-(row 1's cost also unlocks the character).
+form and so on. Every value rises with the level, and so does the price of each step.
+
+The cost in a row is what the next step from that level costs: a character at level L pays the
+cost in its row L, and one not yet owned pays row 1's, so row 1's cost both unlocks it and takes
+it from level 1 to 2. The last row's cost is never charged (there is no next step).
+
+Prices are compared at COINS_PER_JEWEL coins a jewel, about what a career pays of each: levels
+1-40 with every star hand out about 146,000 coins and 270 jewels in star awards, and a won race
+some 350 coins on the track (a bot's run of levels 1-20 went from 2,000 to 52,500 coins). The
+whole roster, every character unlocked and raised to level 5, costs 110,000 coins and 220
+jewels, so a player who wins the levels can have every character and still spend jewels on
+skills and revives.
 """
 import os
 
@@ -17,19 +26,19 @@ TARGET = os.path.join(HERE, "..", "..", "resources", "Data", "ModelData.csv")
 CHARACTERS = [
     ("Tobi", "A quick fox who lives for the long straight", 46, 3.0, 0.30, 0.02, 5.0, 0.5, 3,
      "Turbo Tail", "Speed-ups last a tenth longer",
-     [("Coin", 1000), ("Coin", 2500), ("Coin", 5000), ("Jewel", 60), ("Jewel", 100)]),
+     [("Coin", 1500), ("Coin", 3000), ("Coin", 6000), ("Jewel", 20), ("Jewel", 30)]),
     ("Brix", "A heavy bear with deep pockets", 45, 3.0, 0.26, 0.02, 6.0, 0.5, 3,
      "Lucky Paws", "Coins from the track count a tenth more",
-     [("Coin", 3000), ("Coin", 3000), ("Coin", 6000), ("Jewel", 80), ("Jewel", 120)]),
+     [("Coin", 3000), ("Coin", 5000), ("Coin", 8000), ("Jewel", 25), ("Jewel", 35)]),
     ("Otto", "A nimble otter off the line before anyone", 43, 3.0, 0.38, 0.03, 5.5, 0.5, 3,
      "Sturdy Shell", "Shields hold one second longer",
-     [("Coin", 6000), ("Coin", 4000), ("Coin", 8000), ("Jewel", 90), ("Jewel", 140)]),
+     [("Coin", 5000), ("Coin", 7500), ("Coin", 11000), ("Jewel", 30), ("Jewel", 40)]),
     ("Rook", "A tin robot happiest in robot form", 42, 3.0, 0.32, 0.02, 8.0, 1.0, 3,
      "Overdrive Core", "Robot form lasts a fifth longer",
-     [("Jewel", 60), ("Coin", 5000), ("Coin", 9000), ("Jewel", 100), ("Jewel", 160)]),
+     [("Jewel", 15), ("Coin", 10000), ("Coin", 14000), ("Jewel", 35), ("Jewel", 45)]),
     ("Mira", "A sharp-eyed cat with the best all-round kart", 45, 3.0, 0.34, 0.03, 5.0, 0.6, 4,
      "Heavy Payload", "Missiles stun for one second more",
-     [("Jewel", 100), ("Coin", 6000), ("Coin", 10000), ("Jewel", 120), ("Jewel", 180)]),
+     [("Jewel", 20), ("Coin", 12000), ("Coin", 16000), ("Jewel", 40), ("Jewel", 50)]),
 ]
 HEADER = ["Id", "Name", "Desc", "PrefabName", "MechaPrefabName", "TalivenSound",
           "TalivenShowSound", "SkillSound", "ChangeSound", "UpgradeCostType", "UpgradeCost",
@@ -37,12 +46,21 @@ HEADER = ["Id", "Name", "Desc", "PrefabName", "MechaPrefabName", "TalivenSound",
           "ShapeTime", "MaxLevel", "SkillLevel", "LevelSkill", "LevelSkillIcon",
           "LevelSkillDesc", "IsUse"]
 MAX_LEVEL = 5
+COINS_PER_JEWEL = 500
+
+
+def check_prices(name, costs):
+    """Each step costs more than the one before (the unlock and the first upgrade are one row)."""
+    charged = [cost * (COINS_PER_JEWEL if currency == "Jewel" else 1)
+               for currency, cost in costs[:MAX_LEVEL - 1]]
+    assert all(a < b for a, b in zip(charged, charged[1:])), f"{name}: prices fall: {costs}"
 
 
 def main():
     rows = [",".join(HEADER)]
     for kind, (name, desc, speed, speed_step, accel, accel_step, shape, shape_step, skill_level,
                skill, skill_desc, costs) in enumerate(CHARACTERS, start=1):
+        check_prices(name, costs)
         for level in range(1, MAX_LEVEL + 1):
             step = level - 1
             run = speed + speed_step * step

@@ -114,6 +114,8 @@ void AddIcons(SpriteSheet& sheet) {
   SpritePicture coin(64, 64);
   paintCoin(coin, c, 1.0f);
   sheet.Add("coin_1", coin.Finish());
+  // Price tags name their currency's icon as the currency in lower case + "_icon".
+  sheet.Add("coin_icon", coin.Finish());
   // The permanent double-coin reward: a second coin behind the first.
   SpritePicture doubleCoin(64, 64);
   paintCoin(doubleCoin, {23, 23}, 0.7f);
@@ -129,6 +131,7 @@ void AddIcons(SpriteSheet& sheet) {
   jewel.Fill([](vec2 p) { return Polygon(p, {{16, 24}, {48, 24}, {32, 52}}) + 1.0f; },
              Rgb(40, 120, 235));
   sheet.Add("jewel_1", jewel.Finish());
+  sheet.Add("jewel_icon", jewel.Finish());
 
   SpritePicture strength(64, 64);
   strength.Fill([](vec2 p) { return Polygon(p, Bolt(1.0f)) - 2.5f; }, Rgb(200, 90, 0));

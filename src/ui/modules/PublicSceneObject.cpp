@@ -53,7 +53,21 @@ void PublicSceneObject::Start() { focusPoint.Create(GetWorld()); }
 void PublicSceneObject::OnDisable() { SaveProfile(); }
 
 void PublicSceneObject::OnApplicationPause(bool paused) {
-  if (paused) SaveProfile();
+  if (paused) {
+    SaveProfile();
+    return;
+  }
+  const auto handlers = applicationResumeEvent;  // a handler may change the list
+  for (const auto& [id, handler] : handlers) handler();
+}
+
+int PublicSceneObject::AddApplicationResumeEvent(std::function<void()> handler) {
+  applicationResumeEvent.emplace_back(nextHandlerId, std::move(handler));
+  return nextHandlerId++;
+}
+
+void PublicSceneObject::RemoveApplicationResumeEvent(int id) {
+  std::erase_if(applicationResumeEvent, [id](const auto& entry) { return entry.first == id; });
 }
 
 int PublicSceneObject::AddAndroidBackKeyEvent(AndroidBackKeyEventHandler handler) {

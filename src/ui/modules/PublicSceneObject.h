@@ -90,6 +90,10 @@ class PublicSceneObject : public orvik::Component,
 
   // Called when the application goes to the background and comes back.
   void OnApplicationPause(bool paused);
+  // Handlers run each time the application comes back from the background; the id is for
+  // RemoveApplicationResumeEvent.
+  int AddApplicationResumeEvent(std::function<void()> handler);
+  void RemoveApplicationResumeEvent(int id);
 
  private:
   orvik::Routine DelayShowFocusPoint(std::uint32_t mask);
@@ -101,6 +105,7 @@ class PublicSceneObject : public orvik::Component,
 
   bool isReceiveAndroidBackKeyEvent = true;
   std::vector<std::pair<int, AndroidBackKeyEventHandler>> AndroidBackKeyEvent;
+  std::vector<std::pair<int, std::function<void()>>> applicationResumeEvent;
   int nextHandlerId = 1;
   std::uint32_t currentMask = 0;
   bool focusPending = false;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace orvik {
+class Pool;
+}
+
+// The counter bar, the stamina offers, the character screen and the summon dialog, as
+// templates of the scene's module manager (see UISceneModuleTable for where each goes).
+namespace CharacterModules {
+void RegisterTemplates(orvik::Pool& uiModules);
+}
