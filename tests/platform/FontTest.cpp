@@ -41,6 +41,14 @@ TEST_F(FontTest, MeasuresMultiByteTextByItsCodePoints) {
   EXPECT_FALSE(font->IsBaked(0x416));
 }
 
+TEST_F(FontTest, FullWidthPunctuationTheFontLacksDrawsAsItsAsciiForm) {
+  // "：" (U+FF1A) and "！" (U+FF01) are in the game's texts; the bundled font has neither.
+  ASSERT_TRUE(font->Prepare("\xEF\xBC\x9A\xEF\xBC\x81"));
+  EXPECT_TRUE(font->IsBaked(0xFF1A));
+  EXPECT_FLOAT_EQ(font->MeasureLine("Level\xEF\xBC\x9A" "3"), font->MeasureLine("Level:3"));
+  EXPECT_FLOAT_EQ(font->Glyph(0xFF01).advance, font->Glyph(U'!').advance);
+}
+
 TEST_F(FontTest, PrepareBakesNewGlyphsOnceAndGrowsTheAtlas) {
   const int version = font->AtlasVersion();
   const float wideBefore = font->MeasureLine("\xD0\x96");  // Cyrillic Zhe, not baked yet

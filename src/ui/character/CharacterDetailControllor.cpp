@@ -165,7 +165,10 @@ void CharacterDetailControllor::SetModelInfo(int id) {
   if (parts.skillIcon) parts.skillIcon->SetSpriteName(models.GetLevelSkillIcon(id));
   if (parts.skillNameText) parts.skillNameText->SetText(models.GetLevelSkill(id));
   if (parts.skillDescText) parts.skillDescText->SetText(models.GetLevelSkillDesc(id));
-  if (parts.skillLevelText) parts.skillLevelText->SetText("Level：" + std::to_string(models.GetSkillLevel(id)));
+  if (parts.skillLevelText) {
+    const int from = models.GetSkillLevel(id);
+    parts.skillLevelText->SetText("Level：" + std::to_string(from) + (level >= from ? "  (active)" : ""));
+  }
 }
 
 void CharacterDetailControllor::SetUpgradeCount() {

@@ -56,7 +56,7 @@ void CharacterDetailControllor::RegisterTemplate(Pool& uiModules) {
     Parts& parts = box.parts;
 
     parts.titleText = &ShopParts::AddText(panel, "Title", {kLeftX, 205}, {420, 50}, 40.0f);
-    parts.descText = &ShopParts::AddText(panel, "Desc", {kLeftX, 165}, {420, 30}, 20.0f, ShopParts::kMuted);
+    parts.descText = &ShopParts::AddText(panel, "Desc", {kLeftX, 165}, {420, 30}, 18.0f, ShopParts::kMuted);
 
     Node& stage = world.CreateNode("Stage", &panel);
     stage.localPosition = {kLeftX, 10, 0};

@@ -29,6 +29,7 @@ class TalivenZhaohuanControllor : public ShopDialog {
   // The character shown: type × 100.
   int modelId = 0;
   orvik::UIText* nameText = nullptr;
+  orvik::UIText* inviteText = nullptr;
   orvik::UIText* descText = nullptr;
   orvik::UISprite* roleIcon = nullptr;
   TalivenItem* playerIcon = nullptr;
