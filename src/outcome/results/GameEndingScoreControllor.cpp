@@ -99,7 +99,9 @@ void GameEndingScoreControllor::RegisterTemplate(Pool& uiModules) {
       results.textPropsCount[i] = &Line(slot, "Count", {0.0f, -35.0f}, 24.0f);
       results.textPropsCount[i]->size.x = 80.0f;
     }
-    results.goNextLevelBtn = &OutcomePanel::AddButton(right, "NextLevelBtn", "Next level", {190.0f, -60.0f},
+    // "Enter" in its name: the focus frame starts on it, so a player at the keyboard goes on
+    // with one key and does not retry the level by surprise.
+    results.goNextLevelBtn = &OutcomePanel::AddButton(right, "EnterNextLevelBtn", "Next level", {190.0f, -60.0f},
                                                       [&results] { results.NextLevelOnClick(); });
     results.textNextLevelBtn = results.goNextLevelBtn->GetNode().Find("Label")->GetComponent<UIText>();
     results.goLevelModeRestartBtn = &OutcomePanel::AddButton(right, "RestartBtn", "Retry", {190.0f, -135.0f},

@@ -16,6 +16,7 @@
 #include "platform/World.h"
 #include "race/session/GameData.h"
 #include "ui/sound/AudioManger.h"
+#include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIModuleManager.h"
 
 using namespace orvik;
@@ -77,6 +78,9 @@ void GamePassedGfitControllor::Show() {
   GetNode().localPosition = GlobalConst::ShowPos;
   if (goGetBtn) goGetBtn->SetActive(true);
   IsShowingItems = false;
+  // The results under it keep the keys off until it closes; the dialog itself answers them,
+  // or a player at the keyboard or the gamepad could never take the gift or close it.
+  PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
   SetStarGiftBox();
 }
 
@@ -93,7 +97,8 @@ void GamePassedGfitControllor::SetStarGiftBox() {
   shownPieces = StarAward::Pieces(iCurStarCount, iCurLevel);
   std::string list;
   for (const StarAward::Piece& piece : shownPieces) {
-    if (!list.empty()) list += "、";
+    // The pieces are joined with a plain comma: the interface font has no ideographic one.
+    if (!list.empty()) list += ", ";
     list += std::to_string(piece.count) + " " + piece.name;
   }
   const StarBox& box = kStarBoxes[iCurStarCount - 1];

@@ -120,6 +120,20 @@ TEST_F(GameEndingScoreTest, FewerStarsThanTheBestPayCoinsButNoStarAwardsAndNoGif
   EXPECT_TRUE(results->isButtonEnable);
 }
 
+TEST_F(GameEndingScoreTest, AtTheKeyboardTheFirstButtonAfterAWinTakesTheNextLevel) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetLevelStarState(1, 3);
+  WinRace(1);
+  ShowResults();
+  ui.Seconds(3.0f);
+  ASSERT_TRUE(results->isButtonEnable);
+  // The first Enter brings the focus frame up, the second presses the button under it.
+  ui.PressKey(Key::Enter);
+  ui.PressKey(Key::Enter);
+  EXPECT_EQ(player.GetSelectedLevel(), 2) << "not a retry of level 1";
+  EXPECT_EQ(GlobalConst::ShowModuleType, T::LevelInfo);
+}
+
 TEST_F(GameEndingScoreTest, TheFrontierStopsAtTheLastLevelTheTablesHave) {
   PlayerData& player = PlayerData::Instance();
   player.SetSelectedLevel(2);
@@ -140,8 +154,10 @@ TEST_F(GameEndingScoreTest, NewStarsAreRevealedAndTheirGiftsShownOneStarAtATime)
   ASSERT_TRUE(Showing(T::GamePassedGfit));
   auto* gift = static_cast<GamePassedGfitControllor*>(manager->GetBox(T::GamePassedGfit));
   EXPECT_EQ(gift->textTitleText->Text(), "2 Star reward");
-  gift->GetOnClick();
-  EXPECT_TRUE(gift->IsShowingItems);
+  // At the keyboard: the first Enter brings the focus frame up, the second presses "Get".
+  ui.PressKey(Key::Enter);
+  ui.PressKey(Key::Enter);
+  EXPECT_TRUE(gift->IsShowingItems) << "the keys reach the gift dialog";
   ui.Seconds(GamePassedGfitControllor::kItemsShowTime + 0.1f);
   EXPECT_EQ(gift->textTitleText->Text(), "3 Star reward");
   gift->GetOnClick();
