@@ -1,6 +1,8 @@
 #include "scenes/RaceScene.h"
 
 #include "outcome/OutcomeModules.h"
+#include "outcome/display/HintInGameControllor.h"
+#include "outcome/display/view/HintFireworks.h"
 #include "platform/InterpolatedNode.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Physics.h"
@@ -65,6 +67,7 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   // the scene is loading: no fixed step runs, so every count of steps begins at the same
   // moment at any frame rate.
   world.time.fixedStepsHeld = true;
+  HintInGameControllor::SetEffectDresser(options.drawn ? HintFireworks::Dress : HintInGameControllor::EffectDresser{});
   RegisterRaceContent(world);
   // The session first: every later builder relies on the race's values.
   BuildRaceSession(world);

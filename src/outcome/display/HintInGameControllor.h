@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "platform/Routine.h"
 #include "platform/Singleton.h"
@@ -11,23 +12,33 @@ class Pool;
 class UIText;
 }  // namespace orvik
 
-// The end-of-race hint: a win or fail banner over the still running race; it closes itself
-// after a moment and hands over to whoever prepared it (the race controller goes on to the
-// ranking or the results).
+// The end-of-race hint: a win banner with fireworks, or a fail banner, over the still running
+// race; it closes itself after a moment and hands over to whoever prepared it (the race
+// controller goes on to the ranking or the results). Its effects are nodes switched on to play
+// them; what they look like is dressed on by the scene, and a race without a window has none.
 class HintInGameControllor : public UIBoxBase, public orvik::SceneInstance<HintInGameControllor> {
  public:
   enum class HintType { RoleRelay = 0, DeadFly = 1, Win = 2, Fail = 3 };
   using HideEventHander = std::function<void()>;
+  // Gives an effect node (named "psHint", "psWin" or "psLihua") its look.
+  using EffectDresser = std::function<void(orvik::Node& effect, std::string_view name)>;
 
   static constexpr float kBannerGrowTime = 0.4f;
+  static constexpr float kFireworksDelay = 0.8f;
 
   HideEventHander HideHintTextEvent;
   float modelDelayHideTime = 2.0f;
   orvik::UIText* hintText = nullptr;
-  // The win or fail banner: the text on its backing panel.
-  orvik::Node* banner = nullptr;
+  // The banner: the win or fail text on its backing panel.
+  orvik::Node* failGO = nullptr;
+  orvik::Node* psHint = nullptr;
+  orvik::Node* psWin = nullptr;
+  // The fireworks.
+  orvik::Node* psLihua = nullptr;
 
   static void RegisterTemplate(orvik::Pool& uiModules);
+  // Set before the race screens are built; an empty one leaves the effects without a look.
+  static void SetEffectDresser(EffectDresser dresser);
 
   void Awake() override { RegisterInstance(this); }
   void OnDestroy() override { UnregisterInstance(this); }
@@ -41,4 +52,6 @@ class HintInGameControllor : public UIBoxBase, public orvik::SceneInstance<HintI
 
  private:
   orvik::Routine IEDelayHide();
+  orvik::Routine IEFireworks();
+  HintType hintType = HintType::RoleRelay;
 };
