@@ -25,7 +25,6 @@
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/GameSession.h"
 #include "ui/character/CharacterDetailControllor.h"
-#include "ui/character/CharacterModules.h"
 #include "ui/character/TalivenZhaohuanControllor.h"
 #include "ui/menu/BGManager.h"
 #include "ui/modules/UIManager.h"
@@ -122,7 +121,6 @@ int main(int argc, char** argv) {
     GameSession session(*backend, renderer, GameSessionOptions{});
     World& world = session.GetWorld();
     world.RegisterScene("ScreenGallery", [&options](World& w) {
-      CharacterModules::RegisterTemplates(w.GetPools().Get(UIModuleManager::kPoolName));
       Node& scene = w.CreateNode("UIScene");
       scene.AddComponent<UIManager>();
       w.CreateNode("BGManager", &scene).AddComponent<BGManager>();

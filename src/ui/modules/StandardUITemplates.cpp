@@ -1,6 +1,7 @@
 #include "ui/modules/StandardUITemplates.h"
 
 #include "platform/Pool.h"
+#include "ui/character/CharacterModules.h"
 #include "ui/menu/BGManager.h"
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/TranslucentUIMaskManager.h"
@@ -18,4 +19,5 @@ void RegisterStandardUITemplates(Pool& pool) {
   };
   for (const auto& entry : templates)
     if (!pool.HasTemplate(entry.name)) pool.RegisterTemplate(entry.name, entry.build);
+  CharacterModules::RegisterTemplates(pool);
 }

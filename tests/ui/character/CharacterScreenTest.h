@@ -12,14 +12,13 @@
 #include "platform/Device.h"
 #include "platform/Pool.h"
 #include "ui/UIHarness.h"
-#include "ui/character/CharacterModules.h"
 #include "ui/modules/UIManager.h"
 #include "ui/sound/AudioManger.h"
 
 namespace orvik::test {
 
-// The menu's module manager with the counter bar, the stamina offers and the character
-// screens, on the shipped tables, a fresh profile and a pinned clock that the headless frames
+// The menu's module manager (which builds the counter bar, the stamina offers and the character
+// screens itself), on the shipped tables, a fresh profile and a pinned clock that the headless frames
 // move on.
 class CharacterScreenTest : public ProfileFixture {
  protected:
@@ -33,7 +32,6 @@ class CharacterScreenTest : public ProfileFixture {
     ModelData::ResetInstance();
     StrengthData::ResetInstance();
     ui = std::make_unique<UIHarness>();
-    CharacterModules::RegisterTemplates(ui->world.GetPools().Get(UIModuleManager::kPoolName));
     manager = &ui->world.CreateNode("UIScene").AddComponent<UIManager>();
     ui->Frames(1);
     while (manager->IsCreating()) ui->Frames(1);
