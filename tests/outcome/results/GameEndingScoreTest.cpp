@@ -178,6 +178,44 @@ TEST_F(GameEndingScoreTest, TheHintHandsOverOnceWhetherItsTimerOrTheBackKeyClose
   EXPECT_EQ(handOvers, 1);
 }
 
+TEST_F(GameEndingScoreTest, MalformedAwardPiecesAreSkippedWithALogLineAndTheRestPaid) {
+  // Level 2's first star: a piece without a count, one naming no reward and one whose count is
+  // no number around a good 110 coins; its second star pays more pieces than the dialog has
+  // slots.
+  LevelData::Instance().LoadText(
+      "Id,DropItemRewardIdList,DropItemRewardIdListCount,MissionIdList,MissionNumList,LevelAward1Star,"
+      "LevelAward2Star,LevelAward3Star\n"
+      "1,,,5,30,3=1,3=1,3=1\n"
+      "2,,,5,30,bogus|3=110|9=5|4=lots,3=1|4=1|5=1|1=1|2=1|3=1,3=1\n",
+      "Data/LevelData");
+  PlayerData& player = PlayerData::Instance();
+  player.SetSelectedLevel(2);
+  player.SetCurrentChallengeLevel(2);
+  WinRace(2);
+  data->RewardDic = {{Item::Apple, 1}, {Item::Pear, 2}, {Item::Jewel, 3}, {Item::Strength, 1}, {Item::ColorEgg, 4}};
+  test::LogCapture log;
+  ShowResults();
+  EXPECT_TRUE(log.Contains("bogus"));
+  EXPECT_TRUE(log.Contains("lots"));
+  EXPECT_EQ(player.GetItemNum(Item::Coin), 1000 + 26 + 110 + 1 + 1) << "only the good pieces pay";
+  EXPECT_EQ(player.GetItemNum(Item::Jewel), 3 + 1) << "the dropped jewels and the second star's";
+  EXPECT_EQ(player.GetItemNum(Item::Apple), 1 + 1);
+  EXPECT_EQ(player.GetItemNum(Item::ColorEgg), 3 + 4) << "every dropped reward is credited";
+  for (int i = 0; i < GameEndingScoreControllor::kPropSlots; ++i)
+    EXPECT_TRUE(results->tranArrProps[i]->ActiveSelf()) << "five rewards fill the four slots";
+
+  ui.Seconds(GlobalConst::PlayTime + 2 * 0.7f + 0.6f);
+  ASSERT_TRUE(Showing(T::GamePassedGfit));
+  auto* gift = static_cast<GamePassedGfitControllor*>(manager->GetBox(T::GamePassedGfit));
+  EXPECT_EQ(gift->textHint2->Text(), "110 Coins");
+  gift->GetOnClick();
+  gift->GetOnClick();
+  EXPECT_EQ(gift->textTitleText->Text(), "2 Star reward");
+  gift->GetOnClick();
+  for (int i = 0; i < GamePassedGfitControllor::kGiftSlots; ++i)
+    EXPECT_TRUE(gift->tranGifts[i]->ActiveSelf()) << "six pieces fill the four slots";
+}
+
 TEST(CreditedCoinsTest, AHalfGoesToTheEvenNeighbourWhateverTheFloatError) {
   struct Case {
     int coins;
