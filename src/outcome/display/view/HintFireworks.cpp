@@ -81,5 +81,5 @@ void HintFireworks::Place(Spark& spark, float age) const {
   node.localPosition = glm::vec3(at, 0.0f);
   const float fade = 1.0f - age / kSparkLife;
   spark.sprite->color = Color(glm::vec3(spark.color), spark.color.a * std::clamp(fade * 1.4f, 0.0f, 1.0f));
-  node.localScale = glm::vec3(0.6f + 0.6f * fade);
+  node.localScale = glm::vec3(0.5f + 0.8f * fade);
 }

@@ -27,7 +27,7 @@ class HintFireworks : public orvik::Component {
 
   static constexpr float kGravity = 320.0f;
   static constexpr float kSparkLife = 1.1f;
-  static constexpr float kSparkSize = 12.0f;
+  static constexpr float kSparkSize = 18.0f;
 
   std::vector<Burst> bursts;
 
