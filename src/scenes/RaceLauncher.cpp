@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 
 #include "data/profile/PlayerData.h"
 #include "outcome/results/GameEndingScoreControllor.h"
@@ -68,10 +67,6 @@ std::string RaceLauncher::Summary() const {
   line += ",\"stars\":" + std::to_string(results ? results->creditedStars : 0);
   line += ",\"coinsCredited\":" + std::to_string(results ? results->creditedCoins : 0);
   line += ",\"frontier\":" + std::to_string(player.GetCurrentChallengeLevel());
-  // What the profile holds after the race: a career shows its progress line by line.
-  const std::vector<int> bestStars = player.GetLevelStarState();
-  line += ",\"coinsHeld\":" + std::to_string(player.GetItemNum(PlayerDataItemType::Coin));
-  line += ",\"starsHeld\":" + std::to_string(std::accumulate(bestStars.begin(), bestStars.end(), 0));
   line += std::string(",\"finished\":") + (finished ? "true" : "false");
   line += std::string(",\"win\":") + (data && data->IsWin ? "true" : "false");
   line += ",\"fingerprint\":\"" + fingerprint.Text() + "\"}";
