@@ -19,6 +19,9 @@
 #include "platform/Node.h"
 #include "platform/Pool.h"
 #include "platform/Resources.h"
+#include "outcome/display/GameRankControler.h"
+#include "outcome/display/GameRankItem.h"
+#include "platform/UIText.h"
 #include "props/pickups/ItemBase.h"
 #include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
@@ -115,6 +118,49 @@ TEST_F(RaceSceneAgainTest, TheSameSeedRacesTheSameRaceTwiceInOneProcess) {
   ForgetLastRace();
   const std::string second = RaceToResults(7, 9);
   EXPECT_EQ(first, second) << "nothing of one race may leak into the next";
+}
+
+TEST_F(RaceSceneAgainTest, AnEliminationRankingListsTheKnockedOutCarsInTheOrderTheyDroppedOut) {
+  PlayerData::Instance().SetGameMode("Level");
+  PlayerData::Instance().SetSelectedLevel(7);
+  Device::SeedAll(4);
+  GameSessionOptions options;
+  options.autoplay = true;
+  HeadlessGame game(options);
+  GameSession& session = game.Session();
+  session.LoadFirstScene(false);
+  World& world = session.GetWorld();
+  std::vector<int> knockedOut;  // car ids, first out first
+  std::vector<int> stillIn;
+  std::vector<std::string> shown;  // "place car time-or-word", as the ranking reads
+  session.Loop().AddHook(LoopPhase::FrameEnd, [&] {
+    if (const CarManager* field = world.FindComponent<CarManager>(true)) {
+      std::vector<int> now;
+      for (const CarMove* car : field->weedoutCarList) now.push_back(car->carId);
+      for (int id : stillIn)
+        if (std::find(now.begin(), now.end(), id) == now.end()) knockedOut.push_back(id);
+      stillIn = now;
+    }
+    const GameRankControler* rank = GameRankControler::Instance();
+    if (shown.empty() && rank && rank->GetNode().ActiveInHierarchy())
+      for (const GameRankItem* row : rank->itemList)
+        if (row->GetNode().ActiveSelf())
+          shown.push_back(row->rankIndexText->Text() + " " + std::to_string(row->carId) + " " +
+                          (row->timeText->GetNode().ActiveSelf() ? row->timeText->Text() : row->unFinishText->Text()));
+    if (!session.RaceSummary().empty()) session.Quit();
+  });
+  session.Run(60 * 60 * 16);
+  ASSERT_THAT(session.RaceSummary(), testing::HasSubstr("\"mode\":\"Weedout\""));
+  ASSERT_EQ(shown.size(), 5u) << "a row for each car";
+  ASSERT_FALSE(knockedOut.empty());
+  // The rows end with the knocked-out cars, the last one out first, each without a time; the
+  // cars still in the race lead with the time of the race.
+  for (std::size_t i = 0; i < knockedOut.size(); ++i) {
+    const std::size_t row = shown.size() - 1 - i;
+    EXPECT_EQ(shown[row], std::to_string(row + 1) + " " + std::to_string(knockedOut[i]) + " Finished") << i;
+  }
+  for (std::size_t row = 0; row + knockedOut.size() < shown.size(); ++row)
+    EXPECT_THAT(shown[row], testing::MatchesRegex("[0-9] [0-9]+ [0-9]+:[0-9][0-9]:[0-9][0-9]")) << "still racing";
 }
 
 TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOverAndNothingOnlySeenWasBuilt) {
