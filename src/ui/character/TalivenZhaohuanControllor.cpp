@@ -46,10 +46,12 @@ void TalivenZhaohuanControllor::RegisterTemplate(Pool& uiModules) {
     box.playerIcon->icon = &UIFactory::Icon(head, "Icon", glm::vec2(0.0f), {80, 80}, "icon_tobi");
     box.descText = &ShopParts::AddText(root, "Desc", {140, -15}, {260, 70}, 20.0f, ShopParts::kMuted);
     box.descText->wrap = true;
-    UIButton& summon = ShopParts::AddButton(root, "ZhaohuanButton", "", {140, -95}, {280, 70}, ShopParts::kCoinButton);
+    // "Buy" in the name: the keyboard focus starts on it.
+    UIButton& summon = ShopParts::AddButton(root, "ZhaohuanBuyButton", "", {140, -95}, {280, 70}, ShopParts::kCoinButton);
     ShopParts::AddText(summon.GetNode(), "Action", {-70, 0}, {130, 50}, 28.0f, Color(1.0f)).SetText("Summon");
     box.price = ShopParts::AddPriceTag(summon.GetNode(), "Price", {55, 0}, 32.0f);
     summon.onClick.push_back([&box] { box.ZhaohuanButtonOnClick(); });
+    box.zhaohuanButtonFace = summon.GetComponent<UISprite>();
     box.noticeText = &ShopParts::AddText(root, "Notice", {0, -170}, {560, 30}, 22.0f, ShopParts::kWarning);
     ShopParts::AddCloseButton(root, kPanelSize).onClick.push_back([&box] { box.CloseButtonOnClick(); });
     return root;
@@ -66,9 +68,8 @@ void TalivenZhaohuanControllor::InitData(int id) {
   if (playerIcon) playerIcon->SetIconImage(models.GetPlayerIcon(modelId));
   const ToolController::StepPrice cost = ToolController::GetStepPrice(modelId);
   price.Set(cost.currency, cost.cost);
-  if (Node* button = GetNode().Find("ZhaohuanButton"))
-    if (auto* face = button->GetComponent<UISprite>())
-      face->color = cost.currency == "Jewel" ? ShopParts::kJewelButton : ShopParts::kCoinButton;
+  if (zhaohuanButtonFace)
+    zhaohuanButtonFace->color = cost.currency == "Jewel" ? ShopParts::kJewelButton : ShopParts::kCoinButton;
   if (noticeText) noticeText->SetText("");
 }
 

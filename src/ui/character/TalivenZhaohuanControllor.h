@@ -33,6 +33,7 @@ class TalivenZhaohuanControllor : public ShopDialog {
   orvik::UIText* descText = nullptr;
   orvik::UISprite* roleIcon = nullptr;
   TalivenItem* playerIcon = nullptr;
+  orvik::UISprite* zhaohuanButtonFace = nullptr;
   ShopParts::PriceTag price;
   orvik::UIText* noticeText = nullptr;
 
