@@ -3,6 +3,7 @@
 #include "platform/Node.h"
 #include "platform/UIButton.h"
 #include "platform/UIText.h"
+#include "services/bridge/PlatformSetting.h"
 #include "ui/character/CharacterScreenTest.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/property/StrengthControllor.h"
@@ -71,6 +72,17 @@ TEST_F(PropertyDisplayTest, CatchesUpWhenTheGameComesBackAndTheClockMovedEitherW
   Device::SetFixedNow(kStart + 86400 + 650 + 10);
   service.OnApplicationPause(false);
   EXPECT_EQ(Points(), 7) << "a minute really passed since the last point came back: no point";
+}
+
+TEST_F(PropertyDisplayTest, TheUnlimitedEditionFillsLowCountsWhenTheBarIsMade) {
+  PlatformSetting::Instance().payVersionType = PayVersionItemType::GuangDian;
+  SetPurse(9999, 10000);
+  Player().SetItemNum(kStrength, 10);
+  Bar().Init();
+  PlatformSetting::ResetInstance();
+  EXPECT_EQ(Coins(), 9'999'999);
+  EXPECT_EQ(Jewels(), 10000) << "counts from 10,000 on are kept";
+  EXPECT_EQ(Points(), 99);
 }
 
 TEST_F(PropertyDisplayTest, ThePlusButtonOpensTheStaminaOffersOnce) {
