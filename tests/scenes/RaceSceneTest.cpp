@@ -1,6 +1,7 @@
 #include "scenes/RaceScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/Resources.h"
 #include "outcome/display/GameRankControler.h"
 #include "outcome/display/GameRankItem.h"
+#include "outcome/results/GameEndingScoreControllor.h"
 #include "platform/UIText.h"
 #include "props/pickups/ItemBase.h"
 #include "race/car/CarMove.h"
@@ -54,7 +56,7 @@ class RaceSceneFixture : public test::ProfileFixture {
 
   // Races the level (or the endless race) to its results; the summary line.
   std::string RaceToResults(int level, std::uint64_t seed, bool revive = false,
-                            float frameRate = 60.0f) {
+                            float frameRate = 60.0f, const std::function<void()>& atResults = {}) {
     PlayerData& player = PlayerData::Instance();
     if (level == 0) {
       player.SetGameMode("WuJin");
@@ -75,7 +77,9 @@ class RaceSceneFixture : public test::ProfileFixture {
     session.Loop().AddHook(LoopPhase::FrameEnd, [&] {
       if (const CarManager* field = session.GetWorld().FindComponent<CarManager>(true))
         cars = static_cast<int>(field->carMoveList.size());
-      if (!session.RaceSummary().empty()) session.Quit();
+      if (session.RaceSummary().empty()) return;
+      if (atResults) atResults();
+      session.Quit();
     });
     session.Run(60 * 60 * 16);
     EXPECT_FALSE(session.RaceRefused());
@@ -255,9 +259,12 @@ class ShortLevelTime {
 
 TEST_F(RaceSceneAgainTest, ATimedOutRaceEndsHeadlessWithTheReviveAnswered) {
   const ShortLevelTime shortRace(2, 30);
-  EXPECT_THAT(RaceToResults(2, 4),
+  std::string score;
+  const auto readScore = [&] { score = GameEndingScoreControllor::Instance()->textLevelScoreCount->Text(); };
+  EXPECT_THAT(RaceToResults(2, 4, false, 60.0f, readScore),
               testing::ContainsRegex("\"raceTime\":30.02,.*\"finished\":false,\"win\":false"))
       << "the bot gives up the revive by default: the results, 30 s and a step in";
+  EXPECT_EQ(score, "Out of time") << "a race lost on the clock was never placed";
   ForgetLastRace();
   EXPECT_THAT(RaceToResults(2, 4, true), testing::ContainsRegex("\"finished\":true,\"win\":true"))
       << "revived with 20 s more each time the time runs out, the bot reaches the finish";
