@@ -56,7 +56,7 @@ class RaceSceneFixture : public test::ProfileFixture {
 
   // Races the level (or the endless race) to its results; the summary line.
   std::string RaceToResults(int level, std::uint64_t seed, bool revive = false,
-                            float frameRate = 60.0f, const std::function<void()>& atResults = {}) {
+                            float frameRate = 60.0f, const std::function<void(GameSession&)>& eachFrame = {}) {
     PlayerData& player = PlayerData::Instance();
     if (level == 0) {
       player.SetGameMode("WuJin");
@@ -77,9 +77,8 @@ class RaceSceneFixture : public test::ProfileFixture {
     session.Loop().AddHook(LoopPhase::FrameEnd, [&] {
       if (const CarManager* field = session.GetWorld().FindComponent<CarManager>(true))
         cars = static_cast<int>(field->carMoveList.size());
-      if (session.RaceSummary().empty()) return;
-      if (atResults) atResults();
-      session.Quit();
+      if (eachFrame) eachFrame(session);
+      if (!session.RaceSummary().empty()) session.Quit();
     });
     session.Run(60 * 60 * 16);
     EXPECT_FALSE(session.RaceRefused());
@@ -125,20 +124,11 @@ TEST_F(RaceSceneAgainTest, TheSameSeedRacesTheSameRaceTwiceInOneProcess) {
 }
 
 TEST_F(RaceSceneAgainTest, AnEliminationRankingListsTheKnockedOutCarsInTheOrderTheyDroppedOut) {
-  PlayerData::Instance().SetGameMode("Level");
-  PlayerData::Instance().SetSelectedLevel(7);
-  Device::SeedAll(4);
-  GameSessionOptions options;
-  options.autoplay = true;
-  HeadlessGame game(options);
-  GameSession& session = game.Session();
-  session.LoadFirstScene(false);
-  World& world = session.GetWorld();
   std::vector<int> knockedOut;  // car ids, first out first
   std::vector<int> stillIn;
   std::vector<std::string> shown;  // "place car time-or-word", as the ranking reads
-  session.Loop().AddHook(LoopPhase::FrameEnd, [&] {
-    if (const CarManager* field = world.FindComponent<CarManager>(true)) {
+  const auto watch = [&](GameSession& session) {
+    if (const CarManager* field = session.GetWorld().FindComponent<CarManager>(true)) {
       std::vector<int> now;
       for (const CarMove* car : field->weedoutCarList) now.push_back(car->carId);
       for (int id : stillIn)
@@ -151,10 +141,8 @@ TEST_F(RaceSceneAgainTest, AnEliminationRankingListsTheKnockedOutCarsInTheOrderT
         if (row->GetNode().ActiveSelf())
           shown.push_back(row->rankIndexText->Text() + " " + std::to_string(row->carId) + " " +
                           (row->timeText->GetNode().ActiveSelf() ? row->timeText->Text() : row->unFinishText->Text()));
-    if (!session.RaceSummary().empty()) session.Quit();
-  });
-  session.Run(60 * 60 * 16);
-  ASSERT_THAT(session.RaceSummary(), testing::HasSubstr("\"mode\":\"Weedout\""));
+  };
+  ASSERT_THAT(RaceToResults(7, 4, false, 60.0f, watch), testing::HasSubstr("\"mode\":\"Weedout\""));
   ASSERT_EQ(shown.size(), 5u) << "a row for each car";
   ASSERT_FALSE(knockedOut.empty());
   // The rows end with the knocked-out cars, the last one out first, each without a time; the
@@ -260,7 +248,9 @@ class ShortLevelTime {
 TEST_F(RaceSceneAgainTest, ATimedOutRaceEndsHeadlessWithTheReviveAnswered) {
   const ShortLevelTime shortRace(2, 30);
   std::string score;
-  const auto readScore = [&] { score = GameEndingScoreControllor::Instance()->textLevelScoreCount->Text(); };
+  const auto readScore = [&](GameSession& session) {
+    if (!session.RaceSummary().empty()) score = GameEndingScoreControllor::Instance()->textLevelScoreCount->Text();
+  };
   EXPECT_THAT(RaceToResults(2, 4, false, 60.0f, readScore),
               testing::ContainsRegex("\"raceTime\":30.02,.*\"finished\":false,\"win\":false"))
       << "the bot gives up the revive by default: the results, 30 s and a step in";
