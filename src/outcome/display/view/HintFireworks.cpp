@@ -35,10 +35,11 @@ void HintFireworks::Dress(Node& effect, std::string_view name) {
     fireworks.bursts = {{{-200.0f, 60.0f}, 0.0f, 10, 120.0f, {1.0f, 1.0f, 1.0f, 0.9f}},
                         {{200.0f, 60.0f}, 0.15f, 10, 120.0f, {1.0f, 1.0f, 1.0f, 0.9f}}};
   }
+  // Made with the screen, not when the race is won: the win comes in the middle of a step.
+  fireworks.MakeSparks();
 }
 
 void HintFireworks::OnEnable() {
-  if (sparks.empty()) MakeSparks();
   clock = 0.0f;
   RandomStream& random = Device::Presentation();
   std::size_t next = 0;
@@ -56,6 +57,7 @@ void HintFireworks::OnEnable() {
 }
 
 void HintFireworks::MakeSparks() {
+  if (!sparks.empty()) return;
   int count = 0;
   for (const Burst& burst : bursts) count += burst.sparks;
   sparks.resize(static_cast<std::size_t>(count));
