@@ -22,7 +22,6 @@
 #include "race/car/RaceCarBuilder.h"
 #include "race/drivers/AutoplayDriver.h"
 #include "race/drivers/AutoplayProps.h"
-#include "race/drivers/PropKeys.h"
 #include "race/drivers/SteeringKeys.h"
 #include "race/rules/CarManager.h"
 #include "race/session/GameController.h"
@@ -112,6 +111,5 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
     director.AddComponent<AutoplayProps>();
   } else {
     director.AddComponent<SteeringKeys>();
-    director.AddComponent<PropKeys>();
   }
 }

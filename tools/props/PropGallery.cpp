@@ -3,19 +3,26 @@
 // flight at racing speed. --prop 0 uses none; --hold left|right takes the steering from the bot
 // and holds that button from then on (a hard drift shows the camera's speed lines); --shots N
 // writes N pictures a frame apart (shot-1.png … shot-N.png), to follow a shake or a flash.
+// --keep 1 leaves the prop in the player's hand (the race display's prop button); --skill 1|2|3
+// presses the display's speed-up, fly-bomb or shield button; --frontier N races a profile that
+// has reached level N (the skill buttons show from level 3).
 //
 //   orvik-prop-gallery --prop 15 --by player|opponent [--level N] [--start F] [--after F]
-//                      [--hold left|right] [--shots N] --out shot.png
+//                      [--hold left|right] [--shots N] [--keep 1] [--skill K] [--frontier N]
+//                      --out shot.png
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "data/profile/PlayerData.h"
+#include "outcome/display/GamePlayerUIControllor.h"
+#include "outcome/display/UIItemData.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
 #include "platform/SceneRenderer.h"
+#include "platform/UIButton.h"
 #include "platform/sdl/SdlBackend.h"
 #include "props/effects/PropControl.h"
 #include "race/car/CarMove.h"
@@ -37,6 +44,9 @@ struct Options {
   long long after = 25;
   std::string hold;
   int shots = 1;
+  bool keep = false;
+  int skill = 0;
+  int frontier = 1;
   std::string out = "prop.png";
 };
 
@@ -51,6 +61,9 @@ bool Parse(int argc, char** argv, Options& options) {
     else if (key == "--hold" && (value == "left" || value == "right")) options.hold = value;
     else if (key == "--shots") options.shots = std::atoi(value.c_str());
     else if (key == "--out") options.out = value;
+    else if (key == "--keep") options.keep = value != "0";
+    else if (key == "--skill") options.skill = std::atoi(value.c_str());
+    else if (key == "--frontier") options.frontier = std::atoi(value.c_str());
     else return false;
   }
   return (argc % 2) == 1 && options.prop >= 0 && options.shots >= 1;
@@ -75,7 +88,8 @@ PropControl* NearestOpponent(const CarManager& cars) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: orvik-prop-gallery --prop ID|0 --by player|opponent [--level N] [--start F] [--after F] [--hold left|right] [--shots N] --out PNG\n");
+    std::fprintf(stderr, "usage: orvik-prop-gallery --prop ID|0 --by player|opponent [--level N] [--start F] [--after F] [--hold left|right] [--shots N]\n"
+                         "                          [--keep 1] [--skill K] [--frontier N] --out PNG\n");
     return 2;
   }
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "orvik-prop-gallery";
@@ -85,6 +99,7 @@ int main(int argc, char** argv) {
   Prefs::Load();
   PlayerData::Instance().SetGameMode("Level");
   PlayerData::Instance().SetSelectedLevel(options.level);
+  PlayerData::Instance().SetCurrentChallengeLevel(options.frontier);
   std::string error;
   auto backend = SdlBackend::Create(SdlWindowOptions{}, error);
   if (!backend) {
@@ -118,7 +133,12 @@ int main(int argc, char** argv) {
     }
     if (options.prop > 0) {
       user->GetProp(options.prop);
-      user->UseCurProp();
+      if (!options.keep) user->UseCurProp();
+    }
+    if (const GamePlayerUIControllor* display = GamePlayerUIControllor::Instance();
+        display && options.skill >= 1 && options.skill <= 3) {
+      UIItemData* const skills[] = {display->SpeedUpItemData, display->FlyBombItemData, display->ShieldItemData};
+      if (UIItemData* item = skills[options.skill - 1]) item->button->Click();
     }
     PlayerCarControl* steering = PlayerCarControl::Instance();
     if (!options.hold.empty() && steering) {

@@ -1,97 +1,320 @@
 #include "outcome/display/GamePlayerUIControllor.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
-#include "outcome/results/MissionBoard.h"
-#include "outcome/OutcomePanel.h"
-#include "outcome/display/PropButtons.h"
+#include "data/profile/PlayerData.h"
+#include "data/tables/ModelData.h"
+#include "data/tables/PropConfigData.h"
+#include "outcome/RaceTimeText.h"
+#include "outcome/display/UIItemData.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
-#include "platform/Pool.h"
+#include "platform/Tween.h"
 #include "platform/UIButton.h"
-#include "platform/UIFactory.h"
+#include "platform/UISprite.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
+#include "props/effects/PlayerSkills.h"
+#include "props/effects/PropControl.h"
 #include "race/car/CarMove.h"
 #include "race/drivers/PlayerCarControl.h"
-#include "race/rules/CarManager.h"
 #include "race/session/GameData.h"
 #include "ui/modules/GameUIManager.h"
+#include "ui/modules/PublicSceneObject.h"
+#include "ui/sound/AudioManger.h"
 
 using namespace orvik;
 
 namespace {
-const Color kSteerColor{0.15f, 0.45f, 0.9f, 0.8f};
-constexpr glm::vec2 kSteerSize{170.0f, 130.0f};
+const char* const kCoinTween = "CoinCountChange";
+constexpr float kCoinRollTime = 0.8f;
 
-// Minutes, seconds and hundredths separated by colons, as race times are shown.
-std::string RaceTimeText(float seconds) {
-  const int hundredths = static_cast<int>(seconds * 100.0f);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
-  return text;
-}
-
-UIButton& SteeringButton(Node& root, const char* name, const char* caption, glm::vec2 at, bool left) {
-  UIButton& button = UIFactory::Button(root, name, at, kSteerSize, caption, kSteerColor, 60.0f);
-  button.onPress.push_back([left](bool down) {
-    PlayerCarControl* player = PlayerCarControl::Instance();
-    if (!player) return;
-    if (left)
-      down ? player->LeftDown() : player->LeftUp();
-    else
-      down ? player->RightDown() : player->RightUp();
-  });
-  return button;
-}
+std::string Number(int n) { return std::to_string(n); }
 }  // namespace
 
-void GamePlayerUIControllor::RegisterTemplate(Pool& uiModules) {
-  uiModules.RegisterTemplate("GamePlayerUI", [](World& world) -> Node& {
-    Node& root = OutcomePanel::CreateRoot(world, UISceneModuleType::GamePlayerUI, glm::vec2(0.0f));
-    GamePlayerUIControllor& display = root.AddComponent<GamePlayerUIControllor>();
-    const glm::vec2 box{260.0f, 60.0f};
-    display.lapText = &UIFactory::Label(root, "Lap", {-380.0f, 255.0f}, box, "", 34.0f);
-    display.rankText = &UIFactory::Label(root, "Rank", {-130.0f, 255.0f}, box, "", 34.0f);
-    display.timeText = &UIFactory::Label(root, "Time", {130.0f, 255.0f}, box, "", 34.0f);
-    display.speedText = &UIFactory::Label(root, "Speed", {380.0f, 255.0f}, box, "", 34.0f);
-    UIButton& pause = UIFactory::Button(root, "PauseButton", {0.0f, 190.0f}, {90.0f, 60.0f}, "II", kSteerColor, 32.0f);
-    pause.onClick.push_back([&display] { display.PauseBtnOnClick(); });
-    MissionBoard::Create(root, {-490.0f, 225.0f});
-    SteeringButton(root, "LeftButton", "<", {-390.0f, -215.0f}, true);
-    SteeringButton(root, "RightButton", ">", {390.0f, -215.0f}, false);
-    PropButtons::Build(root);
-    return root;
+int GamePlayerUIControllor::CountdownSecond(float left) {
+  return left > 0.0f ? static_cast<int>(left) : 0;
+}
+
+void GamePlayerUIControllor::OnDestroy() {
+  Intercept(false);
+  UnregisterInstance(this);
+}
+
+void GamePlayerUIControllor::OnEnable() {
+  GetWorld().GetTweens().Kill(kCoinTween);
+  iCoinCount = 0.0f;
+  coinTarget = 0;
+  textCoinCount.Show(0, Number);
+  if (timeDownGO) timeDownGO->SetActive(false);
+}
+
+void GamePlayerUIControllor::OnDisable() { Intercept(false); }
+
+void GamePlayerUIControllor::Init() {
+  UIBoxBase::Init();
+  GetNode().localPosition = glm::vec3(0.0f);
+  SetPropIcon({});
+  SetPropLock(false);
+}
+
+void GamePlayerUIControllor::Show() {
+  UIBoxBase::Show();
+  const CarManager* cars = CarManager::Instance();
+  const GameLevelModel mode = cars ? cars->gameLevelModel : GameLevelModel::Rank;
+  if (pathLenGO) pathLenGO->SetActive(RaceGoalText::ShowsProgress(mode));
+  // The endless race's bar is one lap of many: it has no finish.
+  if (finishPoint) finishPoint->SetActive(mode != GameLevelModel::WuJing);
+  if (cars) ShowFaces(*cars);
+  if (timeLabel) timeLabel->SetText(RaceGoalText::ClockLabel(mode));
+  if (timeDownLabel) timeDownLabel->SetText(RaceGoalText::ClockLabel(mode));
+  isShowTime = true;
+  if (timeGroup) timeGroup->SetActive(true);
+  if (timeDownGO) timeDownGO->SetActive(false);
+  // Beginners meet props first; the paid skills come with the third level.
+  const bool skills = PlayerData::Instance().GetCurrentChallengeLevel() >= kSkillsFromLevel;
+  const std::array<std::pair<UIItemData*, PlayerDataItemType>, 3> items{{
+      {SpeedUpItemData, PlayerDataItemType::SpeedUp},
+      {FlyBombItemData, PlayerDataItemType::FlyBomb},
+      {ShieldItemData, PlayerDataItemType::ProtectShield}}};
+  for (const auto& [item, type] : items) {
+    if (!item) continue;
+    item->GetNode().SetActive(skills);
+    item->Init(type);
+  }
+  Intercept(true);
+}
+
+void GamePlayerUIControllor::ShowFaces(const CarManager& cars) {
+  ModelData& models = ModelData::Instance();
+  const std::size_t shown = std::min(cars.carMoveList.size(), carFaces.size());
+  for (std::size_t i = 0; i < shown; ++i)
+    if (carFaces[i] && cars.carMoveList[i]) carFaces[i]->SetSpriteName(models.GetPlayerIcon(cars.carMoveList[i]->carId));
+}
+
+// Up is a navigation key: the focus service hands it here while a race runs, so that it
+// presses the prop button instead of moving the focus.
+void GamePlayerUIControllor::Intercept(bool on) {
+  if (on == intercepting) return;
+  PublicSceneObject* service = PublicSceneObject::Existing();
+  if (!service) return;
+  intercepting = on;
+  if (!on) {
+    service->keyInterceptor = nullptr;
+    return;
+  }
+  service->keyInterceptor = [this](PublicSceneObject::KeyOrder key) {
+    if (key != PublicSceneObject::KeyOrder::Up || !PublicSceneObject::IsPlayingGame()) return false;
+    if (pickPropBtn) pickPropBtn->Click();
+    return true;
+  };
+}
+
+void GamePlayerUIControllor::PressKeys() {
+  const Input* input = Input::Current();
+  if (!input) return;
+  if (input->GetKeyDown(Key::Space) && pickPropBtn) pickPropBtn->Click();
+  const std::array<std::pair<Key, UIItemData*>, 3> skills{
+      {{Key::Num1, SpeedUpItemData}, {Key::Num2, FlyBombItemData}, {Key::Num3, ShieldItemData}}};
+  for (const auto& [key, item] : skills)
+    if (input->GetKeyDown(key) && item && item->button) item->button->Click();
+}
+
+void GamePlayerUIControllor::Update() {
+  PressKeys();
+  const CarManager* cars = CarManager::Instance();
+  const GameData* data = GameData::Instance();
+  const CarMove* me = cars ? cars->playerCarMove : nullptr;
+  if (!me || !data) return;
+  // A waiting kart stands still.
+  speedText.Show(data->IsPause() ? 0 : static_cast<int>(me->speed * 2.0f), [](int kmh) {
+    return std::to_string(kmh) + " km/h";
+  });
+  ShowRank(*cars, data->rank());
+  goalText.Show(RaceGoalText::Read(*cars), [mode = cars->gameLevelModel](const RaceGoalText::Goal& goal) {
+    return RaceGoalText::Text(mode, goal);
+  });
+  ShowProgress(*cars);
+  ShowClock(*cars);
+  ShowCoins(data->curCoin());
+  ShowHeldProp(*cars);
+  ShowCarBehind(*cars);
+}
+
+void GamePlayerUIControllor::ShowRank(const CarManager& cars, int rank) {
+  const int field = RaceGoalText::FieldSize(cars);
+  if (field != rankField) {
+    rankField = field;
+    rankText.Forget();
+  }
+  rankText.Show(rank, [this, field](int place) {
+    if (rankDescText) rankDescText->SetText(std::string(RaceGoalText::RankSuffix(place)) + "/" + std::to_string(field));
+    return std::to_string(place);
   });
 }
 
-void GamePlayerUIControllor::PauseBtnOnClick() {
+void GamePlayerUIControllor::ShowProgress(const CarManager& cars) {
+  if (!pathLenGO || !pathLenGO->ActiveSelf()) return;
+  const PlayerCarControl* driver = PlayerCarControl::Instance();
+  const float own = std::clamp(driver ? driver->GetPathPercent() : 0.0f, 0.0f, 1.0f);
+  if (pathProgressFront) pathProgressFront->fillAmount = own;
+  const auto place = [this](UISprite& marker, float share) {
+    marker.GetNode().localPosition.x = pathBarWidth * (share - 0.5f);
+  };
+  if (carPointList[0]) place(*carPointList[0], own);
+  // The endless race's bar is one lap long: the others' markers would mean nothing on it.
+  const bool others = cars.gameLevelModel != GameLevelModel::WuJing && cars.totalPathLen > 0.0f;
+  const std::size_t shown = std::min(cars.carMoveList.size(), carPointList.size());
+  for (std::size_t i = 1; i < carPointList.size(); ++i) {
+    UISprite* marker = carPointList[i];
+    if (!marker) continue;
+    const CarMove* car = i < shown ? cars.carMoveList[i] : nullptr;
+    const bool on = others && car && car->GetNode().ActiveInHierarchy();
+    marker->GetNode().SetActive(on);
+    if (on) place(*marker, std::clamp(car->moveLen / cars.totalPathLen, 0.0f, 1.0f));
+  }
+}
+
+void GamePlayerUIControllor::ShowClock(const CarManager& cars) {
+  const float raced = cars.PlayerRaceTime();
+  if (RaceGoalText::CountsDown(cars.gameLevelModel)) {
+    ShowTimeLeft(cars.totalUseTime - raced);
+    return;
+  }
+  textTime.Show(RaceTimeText::Hundredths(raced),
+                [](long long h) { return RaceTimeText::SecondsToTimeStr(static_cast<float>(h) / 100.0f); });
+}
+
+void GamePlayerUIControllor::ShowTimeLeft(float left) {
+  if (isShowTime) {
+    textTime.Show(RaceTimeText::Hundredths(left),
+                  [](long long h) { return RaceTimeText::SecondsToTimeStr(static_cast<float>(h) / 100.0f); });
+    if (left < kCountdownFrom) StartTimeDown();
+    return;
+  }
+  const int second = CountdownSecond(left);
+  // More time came (a revive, the next interval or lap): back to the clock.
+  if (second > kCountdownTop) {
+    StopTimeDown();
+    return;
+  }
+  timeDownText.Show(second, [this](int n) {
+    if (timeDownGO) Pulse(*timeDownGO);
+    AudioManger::Instance().PlaySound(SoundName::Fuelout);
+    return std::to_string(n);
+  });
+}
+
+void GamePlayerUIControllor::StartTimeDown() {
+  isShowTime = false;
+  if (timeGroup) timeGroup->SetActive(false);
+  if (timeDownGO) timeDownGO->SetActive(true);
+  timeDownText.Forget();
+}
+
+void GamePlayerUIControllor::StopTimeDown() {
+  isShowTime = true;
+  if (timeGroup) timeGroup->SetActive(true);
+  if (timeDownGO) timeDownGO->SetActive(false);
+  textTime.Forget();
+}
+
+void GamePlayerUIControllor::Pulse(Node& node) {
+  Tweens& tweens = GetWorld().GetTweens();
+  tweens.KillTarget(node.Handle());
+  node.localScale = glm::vec3(1.0f);
+  tweens.NewSequence()
+      .Append(tweens.Scale(node.Handle(), glm::vec3(1.3f), 0.1f))
+      .Append(tweens.Scale(node.Handle(), glm::vec3(1.0f), 0.4f))
+      .SetTarget(node.Handle());
+}
+
+// The counter rolls up to the race's coins instead of jumping.
+void GamePlayerUIControllor::ShowCoins(int coins) {
+  if (coins == coinTarget) return;
+  coinTarget = coins;
+  Tweens& tweens = GetWorld().GetTweens();
+  tweens.Kill(kCoinTween);
+  tweens.Value(GetNode().Handle(), iCoinCount, static_cast<float>(coins), kCoinRollTime, [this](float value) {
+         iCoinCount = value;
+         textCoinCount.Show(static_cast<int>(value), Number);
+       })
+      .SetId(kCoinTween);
+}
+
+void GamePlayerUIControllor::ShowHeldProp(const CarManager& cars) {
+  const PropControl* props = PropControl::PlayerProps();
+  if (!props) return;
+  if (props->curHavePropId != shownProp) {
+    shownProp = props->curHavePropId;
+    SetPropIcon(shownProp ? PropConfigData::Instance().GetIconName(shownProp) : std::string());
+    heldSinceStep = cars.raceSteps;
+  }
+  if (props->IsPropLocked() != isPropLock) SetPropLock(props->IsPropLocked());
+  // Held for ten seconds of racing: the race clock does not run while the race waits.
+  const GameData* data = GameData::Instance();
+  if (isPreShowUsePropGuide && cars.raceSteps - heldSinceStep >= GetWorld().time.StepsIn(kNudgeAfter)) {
+    isPreShowUsePropGuide = false;
+    if (!cars.isFinish && !isPropLock && data && !data->IsWin && propGuideGO) {
+      propGuideGO->SetActive(true);
+      Pulse(*propGuideGO);
+    }
+  }
+}
+
+void GamePlayerUIControllor::SetPropIcon(const std::string& iconName) {
+  const bool held = !iconName.empty();
+  if (propIconSprite) {
+    propIconSprite->GetNode().SetActive(held);
+    if (held) propIconSprite->SetSpriteName(iconName);
+  }
+  if (propEffectGO) propEffectGO->SetActive(held);
+  if (propGuideGO) propGuideGO->SetActive(false);
+  isPreShowUsePropGuide =
+      held && PlayerData::Instance().GetCurrentChallengeLevel() <= kNudgeLevels;
+}
+
+void GamePlayerUIControllor::SetPropLock(bool lockFlag) {
+  isPropLock = lockFlag;
+  if (lockGO) lockGO->SetActive(lockFlag);
+}
+
+void GamePlayerUIControllor::UsePropOnClick() {
+  PlayerSkills* skills = PlayerSkills::Instance();
+  if (isPropLock || !skills || !skills->UsePropOnClick()) return;
+  SetPropIcon({});
+  shownProp = 0;
+}
+
+void GamePlayerUIControllor::ShowCarBehind(const CarManager& cars) {
+  const CarManager::OpponentTips& tip = cars.opponentTips;
+  // The tip is about the road: it goes with the race, not with a paused or decided one.
+  if (!tip.isShow || cars.isFinish) {
+    HideOpponentTips();
+    return;
+  }
+  ShowOpponentTips(tip.carId, tip.xPercent, tip.distance);
+}
+
+void GamePlayerUIControllor::ShowOpponentTips(int carId, float xPercent, float distance) {
+  if (!opponentTipsGO) return;
+  opponentTipsGO->SetActive(true);
+  if (opponentIcon && carId != tipCarId) opponentIcon->SetSpriteName(ModelData::Instance().GetPlayerIcon(carId));
+  tipCarId = carId;
+  opponentDisText.Show(static_cast<int>(distance), [](int metres) { return std::to_string(metres) + " m behind"; });
+  opponentTipsGO->localPosition.x = 400.0f * std::clamp(xPercent, 0.0f, 1.0f) - 200.0f;
+}
+
+void GamePlayerUIControllor::HideOpponentTips() {
+  if (opponentTipsGO) opponentTipsGO->SetActive(false);
+}
+
+void GamePlayerUIControllor::PuaseButtonOnClick() {
   const GameData* data = GameData::Instance();
   const CarManager* cars = CarManager::Instance();
   // Only a running race pauses: not the countdown, not a finished race.
   if (!data || data->IsPause() || (cars && cars->isFinish)) return;
+  AudioManger::Instance().PlaySound(SoundName::ButtonClick);
   if (GameUIManager* ui = GameUIManager::Instance()) ui->ShowModule(UISceneModuleType::GamePause);
-}
-
-void GamePlayerUIControllor::Update() {
-  const CarManager* cars = CarManager::Instance();
-  GameData* data = GameData::Instance();
-  const CarMove* me = cars ? cars->playerCarMove : nullptr;
-  if (!me || !data) return;
-  if (!data->IsPause() && !cars->isFinish) raceTime += GetWorld().time.deltaTime;
-  // The race's rank feeds the ranking mission; every 9th frame is often enough for a board.
-  if (++checkRankCount >= kRankCheckFrames) {
-    checkRankCount = 0;
-    data->SetRank(cars->GetPlayerRank());
-  }
-  const int laps = cars->gameLevelModel == GameLevelModel::WuJing ? 0 : cars->circleCount;
-  const int lap = std::min(me->circleCount, laps > 0 ? laps : me->circleCount);
-  if (lapText) lapText->SetText(laps > 0 ? "Lap " + std::to_string(lap) + "/" + std::to_string(laps)
-                                         : "Lap " + std::to_string(me->circleCount));
-  if (rankText)
-    rankText->SetText("Place " + std::to_string(cars->GetPlayerRank()) + "/" + std::to_string(cars->carMoveList.size()));
-  if (timeText) timeText->SetText(RaceTimeText(raceTime));
-  // Track units a second, shown as the kart's dial reads them; a waiting kart stands still.
-  const float speed = data->IsPause() ? 0.0f : me->speed;
-  if (speedText) speedText->SetText(std::to_string(static_cast<int>(speed * 3.0f)) + " km/h");
 }

@@ -1,9 +1,7 @@
 #include "props/effects/PlayerSkills.h"
 
-#include <cmath>
 #include <string>
 
-#include "data/ConvertTool.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/BuySkillData.h"
 #include "data/tables/PropConfigData.h"
@@ -53,6 +51,10 @@ void PlayerSkills::StartCooling(Skill& skill) {
   skill.coolFlag = skill.coolTime > 0.0f;
 }
 
+void PlayerSkills::StartCoolingAll() {
+  for (Skill* skill : {&speedUp, &flyBomb, &shield}) StartCooling(*skill);
+}
+
 void PlayerSkills::ResetShieldCooling() {
   shield.coolTime = 0.0f;
   shield.coolFlag = false;
@@ -67,11 +69,7 @@ int PlayerSkills::Price(const Skill& skill) const {
   if (skill.stock == PlayerDataItemType::ProtectShield &&
       PlayerData::Instance().GetPayVersionType() != PayVersionItemType::GuangDian)
     return 0;
-  BuySkillData& prices = BuySkillData::Instance();
-  const int id = static_cast<int>(skill.stock);
-  if (prices.GetBuyType(id) != "Jewel") return 0;
-  // The price is a decimal text; a fraction of a jewel costs a whole one.
-  return static_cast<int>(std::ceil(ConvertTool::Parse<float>(prices.GetCost(id)).value_or(0.0f)));
+  return BuySkillData::Instance().GetJewelCost(static_cast<int>(skill.stock));
 }
 
 bool PlayerSkills::Pay(const Skill& skill) const {

@@ -45,6 +45,8 @@ class PlayerSkills : public orvik::Component, public orvik::SceneInstance<Player
   int Stock(const Skill& skill) const;
   // The jewel price of a skill whose stock is empty; 0 when it cannot be bought in the race.
   int Price(const Skill& skill) const;
+  // A revive gives a free speed-up and rests every skill button for its cool-down.
+  void StartCoolingAll();
   // The shield's cool-down starts again when a hit broke the shield early.
   void ResetShieldCooling();
 

@@ -17,6 +17,7 @@
 #include "platform/Pool.h"
 #include "platform/World.h"
 #include "props/drops/DropItemManage.h"
+#include "props/effects/PlayerSkills.h"
 #include "props/effects/PropControl.h"
 #include "race/car/AnimatorManager.h"
 #include "race/car/CarMove.h"
@@ -283,9 +284,10 @@ void CarManager::InitGameModel() {
 }
 
 void CarManager::FixedUpdate() {
-  const GameData* data = GameData::Instance();
+  GameData* data = GameData::Instance();
   if ((data && data->IsPause()) || !isStart || isFinish) return;
   playerUseTime = GetWorld().time.SecondsOf(++raceSteps);
+  HandOverRank(data);
   switch (gameLevelModel) {
     case GameLevelModel::Rank: UpdateCheckRank(); break;
     case GameLevelModel::DualMeet: UpdateCheckDualMeet(); break;
@@ -295,6 +297,13 @@ void CarManager::FixedUpdate() {
   }
   UpdateOpponentTips();
   UpdateOpponentCarSpeedChange();
+}
+
+void CarManager::HandOverRank(GameData* data) {
+  // Once the verdict fell, the place it was given at stays the record's.
+  if (!data || verdict != Verdict::None || ++checkRankCount < kRankCheckSteps) return;
+  checkRankCount = 0;
+  data->SetRank(GetPlayerRank());
 }
 
 bool CarManager::ClockPassed(float budget, bool orEqual) const {
@@ -490,4 +499,5 @@ void CarManager::Reborn() {
   totalUseTime += kRebornBonusTime;
   isFinish = false;
   if (!propConList.empty() && propConList[0]) propConList[0]->UsePropByType(PropType::SpeedUp);
+  if (PlayerSkills* skills = PlayerSkills::Instance()) skills->StartCoolingAll();
 }

@@ -11,6 +11,7 @@
 #include "shared/GameLevelModel.h"
 
 class CarMove;
+class GameData;
 class PropControl;
 
 namespace orvik {
@@ -32,6 +33,8 @@ class CarManager : public orvik::Component, public orvik::SceneInstance<CarManag
   static constexpr std::array<float, kSlotCount> kSlotOffsets{-18.0f, -9.0f, 9.0f, 18.0f};
   static constexpr float kRebornBonusTime = 20.0f;
   static constexpr int kPacingInterval = 40;
+  // The live place goes to the race record (and its ranking mission) every this many steps.
+  static constexpr int kRankCheckSteps = 9;
 
   // What the display shows about the nearest car behind the player.
   struct OpponentTips {
@@ -61,6 +64,7 @@ class CarManager : public orvik::Component, public orvik::SceneInstance<CarManag
   float speedUpChangeValue = 20.0f;
   float speedDownChangeValue = 70.0f;
   int changeSpeedCal = 0;
+  int checkRankCount = 0;
   float tipsMinDistance = 100.0f;
   std::vector<CarMove*> sortCarList;
   std::vector<CarMove*> targetCarList;
@@ -144,6 +148,7 @@ class CarManager : public orvik::Component, public orvik::SceneInstance<CarManag
   void TimeOut();
   float LapLength() const;
   bool IsActive(const CarMove* car) const;
+  void HandOverRank(GameData* data);
   // The race clock has passed (or, with `orEqual`, reached) a time budget.
   bool ClockPassed(float budget, bool orEqual) const;
 

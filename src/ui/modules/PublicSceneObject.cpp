@@ -14,7 +14,6 @@
 #include "platform/UIButton.h"
 #include "platform/UIScrollArea.h"
 #include "platform/World.h"
-#include "props/effects/PlayerSkills.h"
 #include "race/session/GameData.h"
 #include "ui/modules/QualitySetting.h"
 #include "ui/modules/UISceneModuleTable.h"
@@ -124,15 +123,12 @@ void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
   }
 }
 
-// During a race the arrows steer (the steering keys press the display's buttons), Up fires the
-// held prop, Down walks the race display's buttons and Enter presses the one in focus; the
-// focus frame comes up only after its delay, so a racer's Enter never hits the pause button
-// by surprise.
+// During a race the arrows steer (the steering keys press the display's buttons), Up is the
+// race display's (its key interceptor presses the prop button), Down walks the race
+// display's buttons and Enter presses the one in focus; the focus frame comes up only after
+// its delay, so a racer's Enter never hits the pause button by surprise.
 void PublicSceneObject::RaceKey(KeyOrder key) {
   switch (key) {
-    case KeyOrder::Up:
-      if (PlayerSkills* skills = PlayerSkills::Instance()) skills->UsePropOnClick();
-      break;
     case KeyOrder::Down:
       if (!focusPending) SelectNextBtnInList();
       break;

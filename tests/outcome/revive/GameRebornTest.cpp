@@ -89,7 +89,7 @@ TEST_F(GameRebornTest, TheResumeCountdownBlocksThePauseButtonUnderIt) {
   ASSERT_TRUE(Showing(T::GameResume));
   auto* display = static_cast<GamePlayerUIControllor*>(manager->GetBox(T::GamePlayerUI));
   ui.Seconds(1.0f);
-  display->PauseBtnOnClick();
+  display->PuaseButtonOnClick();
   EXPECT_FALSE(Showing(T::GamePause));
   ui.Seconds(3.6f);
   EXPECT_FALSE(data->IsPause()) << "the count ends on time";

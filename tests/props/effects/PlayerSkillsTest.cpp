@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/BuySkillData.h"
 #include "data/tables/PropConfigData.h"
-#include "platform/Input.h"
 #include "props/effects/PropTestScene.h"
 #include "race/drivers/AutoplayProps.h"
-#include "race/drivers/PropKeys.h"
-#include "ui/modules/PublicSceneObject.h"
 
 using namespace orvik;
 using Item = PlayerDataItemType;
@@ -73,23 +69,6 @@ TEST_F(PlayerSkillsTest, ThePropButtonIsLockedDuringASpeedUp) {
   scene.Seconds(2.1f);
   EXPECT_TRUE(skills->UsePropOnClick());
   EXPECT_TRUE(Player().isShield);
-}
-
-TEST_F(PlayerSkillsTest, UpFiresTheHeldPropDuringARaceAndSpaceAndTheNumberKeysDoTheirParts) {
-  Input input;
-  Input::SetCurrent(&input);
-  PublicSceneObject& keys = scene.world.CreateNode("Keys").AddComponent<PublicSceneObject>();
-  scene.world.CreateNode("PropKeys").AddComponent<PropKeys>();
-  GlobalConst::SceneName = SceneType::GameScene;
-  Player().GetProp(static_cast<int>(PropType::Shield));
-  keys.KeyBoardHandle(PublicSceneObject::KeyOrder::Up);
-  EXPECT_TRUE(Player().isShield);
-  PlayerData::Instance().SetItemNum(Item::SpeedUp, 1);
-  input.Update({InputEvent::KeyEvent(InputEventType::KeyDown, Key::Num1)}, 0.02f);
-  scene.Step();
-  EXPECT_TRUE(Player().isSpeedUp);
-  Input::SetCurrent(nullptr);
-  GlobalConst::SceneName = SceneType::UIScene;
 }
 
 TEST_F(PlayerSkillsTest, TheBotFiresAMissileAtOnceAndKeepsAShellForACarInItsLane) {
