@@ -2,7 +2,7 @@
 // a dark panel: white letters alone vanish on the glacier's snow.
 #include "outcome/OutcomePanel.h"
 #include "outcome/display/GamePlayerUIControllor.h"
-#include "outcome/display/PropOverlays.h"
+#include "outcome/display/InkOverlay.h"
 #include "outcome/display/PropTips.h"
 #include "outcome/display/UIItemData.h"
 #include "outcome/results/MissionBoard.h"
@@ -171,7 +171,7 @@ void BuildCountdown(Node& root, GamePlayerUIControllor& display) {
                    .GetNode();
   display.timeDownText.text = &UIFactory::Label(disc, "TimeDownText", {0.0f, 4.0f}, {150.0f, 130.0f}, "", 96.0f,
                                                 Color(1.0f, 0.45f, 0.35f, 1.0f));
-  display.timeDownText.text->shadow = true;
+  display.timeDownText.text->outline = true;
   // The count keeps the clock's name, so a new player knows what runs out.
   display.timeDownLabel = &UIFactory::Label(disc, "TimeDownLabel", {0.0f, -58.0f}, {150.0f, 30.0f}, "", 22.0f);
   display.timeDownLabel->shadow = true;
@@ -185,7 +185,7 @@ void GamePlayerUIControllor::RegisterTemplate(Pool& uiModules) {
   uiModules.RegisterTemplate("GamePlayerUI", [](World& world) -> Node& {
     Node& root = OutcomePanel::CreateRoot(world, UISceneModuleType::GamePlayerUI, glm::vec2(0.0f));
     GamePlayerUIControllor& display = root.AddComponent<GamePlayerUIControllor>();
-    PropOverlays::Build(root);
+    InkOverlay::Build(root);
     BuildTopRow(root, display);
     BuildProgressRow(root, display);
     MissionBoard::Create(root, {-490.0f, 225.0f});

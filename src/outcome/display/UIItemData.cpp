@@ -42,10 +42,11 @@ UIItemData& UIItemData::Build(Node& parent, const char* name, const char* icon, 
   shade.GetNode().SetActive(false);
   item.ClippedSprite = &shade;
   UIText& seconds = UIFactory::Label(shade.GetNode(), "CoolTime", {0.0f, 0.0f}, glm::vec2(size), "", 40.0f);
-  seconds.shadow = true;
+  seconds.outline = true;
   item.coolSeconds.text = &seconds;
   UIText& stock = UIFactory::Label(face, "UINumberText", {size * 0.3f, -size * 0.4f}, {70.0f, 32.0f}, "", 26.0f);
-  stock.shadow = true;
+  // The count sits on the button's edge, half over the road.
+  stock.outline = true;
   item.UINumberText.text = &stock;
   // The price sits on a dark tab under the button, a jewel beside the number.
   Node& cost = UIFactory::Panel(face, "UIJewelCostObj", {0.0f, -size * 0.5f - 6.0f}, {84.0f, 34.0f}, kPriceColor).GetNode();

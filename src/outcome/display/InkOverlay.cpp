@@ -1,4 +1,4 @@
-#include "outcome/display/PropOverlays.h"
+#include "outcome/display/InkOverlay.h"
 
 #include <glm/vec3.hpp>
 
@@ -13,29 +13,24 @@ using namespace orvik;
 namespace {
 const Color kInkColor{0.06f, 0.04f, 0.12f, 0.92f};
 // Blots of ink over the screen: centre and diameter.
-constexpr glm::vec3 kBlots[PropOverlays::kInkBlots] = {
+constexpr glm::vec3 kBlots[InkOverlay::kInkBlots] = {
     {-250.0f, 80.0f, 330.0f}, {120.0f, 120.0f, 280.0f}, {330.0f, -60.0f, 240.0f}, {-60.0f, -40.0f, 300.0f},
     {-380.0f, -120.0f, 200.0f}, {60.0f, 230.0f, 180.0f}, {240.0f, 200.0f, 150.0f}};
 }  // namespace
 
-PropOverlays& PropOverlays::Build(Node& root) {
+InkOverlay& InkOverlay::Build(Node& root) {
   World& world = root.GetWorld();
-  PropOverlays& overlays = world.CreateNode("PropOverlays", &root).AddComponent<PropOverlays>();
-  Node& ink = world.CreateNode("InkSprite", &overlays.GetNode());
+  InkOverlay& overlay = world.CreateNode("InkOverlay", &root).AddComponent<InkOverlay>();
+  Node& ink = world.CreateNode("InkSprite", &overlay.GetNode());
   for (const glm::vec3& blot : kBlots)
     UIFactory::Icon(ink, "Blot", {blot.x, blot.y}, glm::vec2(blot.z), "circle", kInkColor);
   ink.SetActive(false);
-  overlays.inkSprite = &ink;
-  overlays.flash = &UIFactory::Icon(overlays.GetNode(), "LightingFlash", {0.0f, 0.0f}, {1400.0f, 900.0f}, "white",
-                                    Color(1.0f, 1.0f, 0.85f, 0.55f))
-                        .GetNode();
-  overlays.flash->SetActive(false);
-  return overlays;
+  overlay.inkSprite = &ink;
+  return overlay;
 }
 
-void PropOverlays::Update() {
+void InkOverlay::Update() {
   const PropControl* player = PropControl::PlayerProps();
   if (!player) return;
   inkSprite->SetActive(player->IsInked());
-  flash->SetActive(player->cameraCue.lightingFlash);
 }
