@@ -71,6 +71,17 @@ TEST_F(PlayerSkillsTest, ThePropButtonIsLockedDuringASpeedUp) {
   EXPECT_TRUE(Player().isShield);
 }
 
+TEST_F(PlayerSkillsTest, ASkillWithoutAPriceIsNotForSale) {
+  BuySkillData::Instance().LoadText("Id,BuyType,Cost\n5,Jewel,\n6,Jewel,6\n7,Jewel,0\n", "Data/BuySkillData");
+  PlayerData& profile = PlayerData::Instance();
+  profile.SetItemNum(Item::SpeedUp, 0);
+  profile.SetItemNum(Item::Jewel, 100);
+  EXPECT_FALSE(skills->UseFlyBmobProp()) << "a missing price does not make the bomb free";
+  EXPECT_FALSE(skills->UseSpeedUpProp()) << "nor does a price of 0";
+  EXPECT_EQ(profile.GetItemNum(Item::Jewel), 100);
+  EXPECT_EQ(scene.data->itemUseCount(), 0);
+}
+
 TEST_F(PlayerSkillsTest, TheBotFiresAMissileAtOnceAndKeepsAShellForACarInItsLane) {
   scene.world.CreateNode("Bot").AddComponent<AutoplayProps>();
   Player().GetProp(static_cast<int>(PropType::GreenTurtleShell));
