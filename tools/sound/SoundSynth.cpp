@@ -1,6 +1,7 @@
 // Writes every clip of the game into resources/Sound/ as a small mono WAV: the effects, the
 // numbered pick-up sequences, the voices and the two music loops. Everything is synthesised
-// here from tones and noise, so the clips are our own and the same on every run.
+// here from tones and noise, so the clips are our own and the same on every run, and every
+// clip is levelled to the same loudness (Loudness.h).
 //
 //   orvik-sound-synth [resource folder]
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "Loudness.h"
 #include "Music.h"
 #include "Synth.h"
 #include "ui/sound/SoundClips.h"
@@ -26,7 +28,6 @@ struct Recipe {
   float seconds;
   std::function<void(Synth&)> draw;
   bool loop = false;
-  float peak = 0.8f;
 };
 
 // The characters: a speaking pitch, a vowel colour and a key of their own.
@@ -93,7 +94,7 @@ std::map<std::string, Recipe> Recipes() {
     s.Add(Noise{.volume = 0.7f, .cutoffFrom = 5000, .highPass = true}, 0, 0.02f);
     Blip(s, 0, 2200, 0.03f, 0.3f);
   }};
-  r["Null"] = {0.05f, [](Synth&) {}, false, 0.0f};
+  r["Null"] = {0.05f, [](Synth&) {}};
 
   for (const Character& c : kCharacters) {
     const std::string name = c.name;
@@ -255,13 +256,13 @@ std::map<std::string, Recipe> Recipes() {
   }};
 
   // Engines and driving.
-  r["Engine_Middle"] = {1.0f, [](Synth& s) { Engine(s, 90, 0.15f); }, true, 0.5f};
-  r["Engine_High"] = {1.0f, [](Synth& s) { Engine(s, 150, 0.2f); }, true, 0.5f};
+  r["Engine_Middle"] = {1.0f, [](Synth& s) { Engine(s, 90, 0.15f); }, true};
+  r["Engine_High"] = {1.0f, [](Synth& s) { Engine(s, 150, 0.2f); }, true};
   r["Engine_Limiter"] = {1.0f, [](Synth& s) {
     Engine(s, 190, 0.25f);
     for (float t = 0; t < 1.0f; t += 0.125f)
       s.Add(Noise{.volume = 0.4f, .cutoffFrom = 900}, t, 0.05f);
-  }, true, 0.5f};
+  }, true};
   r["Drifting"] = {0.8f, [](Synth& s) {
     s.Add(Tone{.from = 1900, .to = 1700, .volume = 0.25f, .shape = Shape::Hold, .attack = 0.05f,
                .vibratoHz = 23, .vibratoDepth = 0.02f},
@@ -379,11 +380,12 @@ std::map<std::string, Recipe> Recipes() {
   return r;
 }
 
-bool Write(const std::filesystem::path& root, const std::string& id, const Recipe& recipe,
-           std::uint32_t seed) {
-  Synth synth(recipe.seconds, recipe.loop, seed);
-  recipe.draw(synth);
-  if (recipe.peak > 0.0f) synth.Normalise(recipe.peak);
+bool Write(const std::filesystem::path& root, const std::string& id, Synth& synth) {
+  if (!synth.Level()) {
+    std::fprintf(stderr, "sound-synth: %s cannot be made %.1f LUFS loud\n", id.c_str(),
+                 Loudness::kTarget);
+    return false;
+  }
   const std::filesystem::path file = root / SoundClips::PathOf(id);
   if (synth.WriteWav(file)) return true;
   std::fprintf(stderr, "sound-synth: cannot write %s\n", file.c_str());
@@ -405,12 +407,13 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    failures += !Write(root, id, found->second, seed++);
+    Synth synth(found->second.seconds, found->second.loop, seed++);
+    found->second.draw(synth);
+    failures += !Write(root, id, synth);
   }
   for (const std::string& id : SoundClips::MusicIds()) {
     Synth synth = Music::Compose(id);
-    synth.Normalise(0.7f);
-    failures += !synth.WriteWav(root / SoundClips::PathOf(id));
+    failures += !Write(root, id, synth);
   }
   std::printf("sound-synth: wrote %zu clips into %s\n",
               SoundClips::EffectIds().size() + SoundClips::MusicIds().size(),

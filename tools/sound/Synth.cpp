@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "Loudness.h"
+
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
 
@@ -123,11 +125,27 @@ void Synth::Voice(float start, float duration, float pitchFrom, float pitchTo, f
   }
 }
 
-void Synth::Normalise(float peak) {
-  float loudest = 0.0f;
-  for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-  if (loudest <= 0.0f) return;
-  for (float& s : samples) s *= peak / loudest;
+bool Synth::Level() {
+  // Rounding peaks off takes a little loudness away, so a few passes close in on the target.
+  constexpr int kPasses = 12;
+  constexpr float kKnee = 0.5f * Loudness::kPeakCeiling;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const float loudness = Loudness::Of(samples, kRate);
+    if (loudness <= Loudness::kSilence) return true;
+    const float missing = Loudness::kTarget - loudness;
+    if (std::fabs(missing) < 0.05f) break;
+    const float gain = std::pow(10.0f, missing / 20.0f);
+    for (float& s : samples) s *= gain;
+    if (Loudness::Peak(samples) <= Loudness::kPeakCeiling) continue;
+    // Above the knee the curve bends smoothly towards the ceiling and never reaches it.
+    for (float& s : samples) {
+      const float size = std::fabs(s);
+      if (size <= kKnee) continue;
+      const float room = Loudness::kPeakCeiling - kKnee;
+      s = std::copysign(kKnee + room * std::tanh((size - kKnee) / room), s);
+    }
+  }
+  return std::fabs(Loudness::Of(samples, kRate) - Loudness::kTarget) <= Loudness::kTolerance;
 }
 
 bool Synth::WriteWav(const std::filesystem::path& file) const {

@@ -45,8 +45,10 @@ class Synth {
   void Voice(float start, float duration, float pitchFrom, float pitchTo, float f1From,
              float f2From, float f1To, float f2To, float volume);
 
-  // Scales the buffer so that its loudest sample is `peak` (0-1).
-  void Normalise(float peak);
+  // Makes the clip as loud as Loudness::kTarget. Where that would push a sample past
+  // Loudness::kPeakCeiling the peaks are rounded off instead; a silent clip stays silent.
+  // False when the clip cannot be brought within Loudness::kTolerance of the target.
+  bool Level();
   // 16-bit mono PCM at kRate.
   bool WriteWav(const std::filesystem::path& file) const;
   float Seconds() const { return static_cast<float>(samples.size()) / kRate; }
