@@ -7,8 +7,10 @@ namespace orvik {
 enum class AudioCategory { Sound, Music };
 
 // What the game needs from a sound card. Clips are named by their resource path
-// ("Sound/Get3.wav") and loaded on first use; a clip that cannot be read logs one line and
-// never plays. There is one music track at a time: a new one replaces the old one.
+// ("Sound/Get3.wav") and read by Load, or on first use for a clip nobody loaded; a clip that
+// cannot be read logs one line and never plays. There is one music track at a time: a new one
+// replaces the old one. Each category mixes at a fixed level of its own below the player's
+// volume, so that the sum of everything playing has room.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
@@ -19,7 +21,10 @@ class AudioDevice {
   // Starts one more copy of an effect at `volume` (0-1, times the category's volume). False
   // when nothing started.
   virtual bool PlaySound(std::string_view path, float volume) = 0;
-  // Stops every copy of the effect.
+  // Keeps one copy of the effect playing over and over at `volume`: starts it when it does not
+  // loop yet, otherwise only changes its volume; 0 stops it. False when nothing plays.
+  virtual bool LoopSound(std::string_view path, float volume) = 0;
+  // Stops every copy of the effect, a looping one too.
   virtual void StopSound(std::string_view path) = 0;
   // Copies of the effect that are playing (paused ones included).
   virtual int PlayingCount(std::string_view path) const = 0;

@@ -4,7 +4,6 @@
 
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
-#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/SaveFailures.h"
@@ -34,8 +33,8 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   });
   loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });
   loop->AddHook(LoopPhase::FrameEnd, [this] {
+    // The sound manager passes the time on to the sound card.
     AudioManger::Instance().Update(world->time.unscaledDeltaTime);
-    Audio::Get().Update(world->time.unscaledDeltaTime);
     Prefs::SaveIfDirty();
   });
   backend.onApplicationPause = [this](bool paused) {

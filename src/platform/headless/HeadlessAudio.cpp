@@ -52,6 +52,7 @@ bool HeadlessAudio::Load(std::string_view path) {
   if (clipSeconds.find(path) != clipSeconds.end()) return true;
   if (unreadable.find(path) != unreadable.end()) return false;
   const std::optional<std::string> bytes = Resources::LoadText(path);
+  ++clipsRead;
   const std::optional<float> seconds = bytes ? WavSeconds(*bytes) : std::nullopt;
   if (!seconds) {
     Log::Warning("Audio: clip \"", path, "\" cannot be read; it stays silent");
@@ -69,14 +70,40 @@ bool HeadlessAudio::PlaySound(std::string_view path, float volume) {
   return true;
 }
 
+bool HeadlessAudio::LoopSound(std::string_view path, float volume) {
+  auto looping = loops.find(path);
+  if (volume <= 0.0f) {
+    if (looping == loops.end()) return false;
+    Record("StopLoop", path, 0.0f);
+    loops.erase(looping);
+    return false;
+  }
+  if (looping != loops.end()) {
+    looping->second = volume;
+    return true;
+  }
+  // Only the start is recorded: the volume follows the game every frame.
+  Record("LoopSound", path, volume);
+  if (!Load(path)) return false;
+  loops.emplace(std::string(path), volume);
+  return true;
+}
+
 void HeadlessAudio::StopSound(std::string_view path) {
   Record("StopSound", path, 0.0f);
   std::erase_if(playing, [&](const Copy& copy) { return copy.path == path; });
+  if (auto looping = loops.find(path); looping != loops.end()) loops.erase(looping);
 }
 
 int HeadlessAudio::PlayingCount(std::string_view path) const {
-  return static_cast<int>(
-      std::count_if(playing.begin(), playing.end(), [&](const Copy& c) { return c.path == path; }));
+  return static_cast<int>(loops.count(path)) +
+         static_cast<int>(std::count_if(playing.begin(), playing.end(),
+                                        [&](const Copy& c) { return c.path == path; }));
+}
+
+float HeadlessAudio::LoopVolume(std::string_view path) const {
+  const auto looping = loops.find(path);
+  return looping == loops.end() ? 0.0f : looping->second;
 }
 
 bool HeadlessAudio::PlayMusic(std::string_view path, float volume, bool loop) {
@@ -104,8 +131,12 @@ void HeadlessAudio::Resume(AudioCategory category) {
 
 void HeadlessAudio::Stop(AudioCategory category) {
   Record("Stop", CategoryName(category), 0.0f);
-  if (category == AudioCategory::Music) music.clear();
-  else playing.clear();
+  if (category == AudioCategory::Music) {
+    music.clear();
+    return;
+  }
+  playing.clear();
+  loops.clear();
 }
 
 void HeadlessAudio::SetVolume(AudioCategory category, float volume) {

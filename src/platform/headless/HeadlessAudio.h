@@ -10,7 +10,8 @@ namespace orvik {
 
 // A silent sound card for tests and bots. It reads each clip's length from its WAV header,
 // keeps the copies that are playing until their time is up, and records what it was asked
-// to do so that a test can check the game's requests.
+// to do so that a test can check the game's requests; the loops that play and their volumes
+// can be read back at any moment.
 class HeadlessAudio final : public AudioDevice {
  public:
   struct Request {
@@ -23,6 +24,7 @@ class HeadlessAudio final : public AudioDevice {
 
   bool Load(std::string_view path) override;
   bool PlaySound(std::string_view path, float volume) override;
+  bool LoopSound(std::string_view path, float volume) override;
   void StopSound(std::string_view path) override;
   int PlayingCount(std::string_view path) const override;
   bool PlayMusic(std::string_view path, float volume, bool loop) override;
@@ -39,6 +41,10 @@ class HeadlessAudio final : public AudioDevice {
   std::vector<std::string> PlayedSounds() const;
   void ClearRequests() { requests.clear(); }
   const std::string& Music() const { return music; }
+  // The volume the clip loops at; 0 when it does not loop.
+  float LoopVolume(std::string_view path) const;
+  // How many clip files were read so far.
+  int ClipsRead() const { return clipsRead; }
   bool IsPaused(AudioCategory category) const { return paused[Index(category)]; }
 
  private:
@@ -52,6 +58,8 @@ class HeadlessAudio final : public AudioDevice {
   std::map<std::string, float, std::less<>> clipSeconds;  // loaded clips and their length
   std::map<std::string, bool, std::less<>> unreadable;
   std::vector<Copy> playing;
+  std::map<std::string, float, std::less<>> loops;
+  int clipsRead = 0;
   std::string music;
   bool paused[2] = {false, false};
   float volumes[2] = {1.0f, 1.0f};

@@ -11,6 +11,13 @@
 namespace orvik {
 namespace {
 constexpr int kRate = 22050;  // the clips' own rate: no resampling for effects
+constexpr int kOutputChannels = 2;
+// Every clip is levelled to the same loudness; here the music sits 6 dB under the effects, so
+// a pick-up or a countdown beep stands out of it. Indexed by AudioCategory.
+constexpr float kMixLevel[2] = {1.0f, 0.5f};
+// A pile-up of sounds is held 1 dB under full scale and recovers within a tenth of a second.
+constexpr float kLimiterCeiling = 0.89f;
+constexpr float kLimiterRelease = 0.1f;
 int Index(AudioCategory category) { return category == AudioCategory::Music; }
 int MixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -22,19 +29,36 @@ std::unique_ptr<SdlAudio> SdlAudio::Create(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kRate, AUDIO_F32SYS, kOutputChannels, 1024) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  Log::Info("Audio: ", rate, " Hz, ", channels, " channels, ", SDL_AUDIO_BITSIZE(format), "-bit ",
+            SDL_AUDIO_ISFLOAT(format) ? "float" : "integer");
   Mix_AllocateChannels(kChannels);
-  std::unique_ptr<SdlAudio> audio(new SdlAudio());
+  std::unique_ptr<SdlAudio> audio(new SdlAudio(rate));
   audio->opened = true;
+  // The mixer hands its buffers over in the format it opened with; the limiter reads floats.
+  if (format == AUDIO_F32SYS) Mix_SetPostMix(&SdlAudio::LimitMix, audio.get());
+  else Log::Warning("Audio: the mix is not in floating point; loud pile-ups may clip");
   return audio;
+}
+
+SdlAudio::SdlAudio(int rate) : limiter(kLimiterCeiling, kLimiterRelease, rate) {}
+
+void SdlAudio::LimitMix(void* audio, unsigned char* stream, int bytes) {
+  const int frames = bytes / static_cast<int>(sizeof(float) * kOutputChannels);
+  static_cast<SdlAudio*>(audio)->limiter.Process(reinterpret_cast<float*>(stream), frames,
+                                                 kOutputChannels);
 }
 
 SdlAudio::~SdlAudio() {
   if (!opened) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (music) Mix_FreeMusic(music);
@@ -68,7 +92,8 @@ SdlAudio::Clip* SdlAudio::Find(std::string_view path) {
 bool SdlAudio::Load(std::string_view path) { return Find(path) != nullptr; }
 
 void SdlAudio::ApplyChannelVolume(int channel) {
-  Mix_Volume(channel, MixerVolume(channelVolume[channel] * volumes[Index(AudioCategory::Sound)]));
+  const int sound = Index(AudioCategory::Sound);
+  Mix_Volume(channel, MixerVolume(channelVolume[channel] * volumes[sound] * kMixLevel[sound]));
 }
 
 bool SdlAudio::PlaySound(std::string_view path, float volume) {
@@ -78,6 +103,30 @@ bool SdlAudio::PlaySound(std::string_view path, float volume) {
   if (channel < 0 || channel >= kChannels) return false;  // every channel is busy
   channelClip[channel] = path;
   channelVolume[channel] = volume;
+  channelLoops[channel] = false;
+  ApplyChannelVolume(channel);
+  return true;
+}
+
+bool SdlAudio::LoopSound(std::string_view path, float volume) {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (!channelLoops[channel] || channelClip[channel] != path || !Mix_Playing(channel)) continue;
+    if (volume <= 0.0f) {
+      Mix_HaltChannel(channel);
+      return false;
+    }
+    channelVolume[channel] = volume;
+    ApplyChannelVolume(channel);
+    return true;
+  }
+  if (volume <= 0.0f) return false;
+  Clip* clip = Find(path);
+  if (!clip) return false;
+  const int channel = Mix_PlayChannel(-1, clip->chunk, -1);
+  if (channel < 0 || channel >= kChannels) return false;
+  channelClip[channel] = path;
+  channelVolume[channel] = volume;
+  channelLoops[channel] = true;
   ApplyChannelVolume(channel);
   return true;
 }
@@ -94,6 +143,11 @@ int SdlAudio::PlayingCount(std::string_view path) const {
   return count;
 }
 
+void SdlAudio::ApplyMusicVolume() {
+  const int music = Index(AudioCategory::Music);
+  Mix_VolumeMusic(MixerVolume(musicVolume * volumes[music] * kMixLevel[music]));
+}
+
 bool SdlAudio::PlayMusic(std::string_view path, float volume, bool loop) {
   Clip* clip = Find(path);
   if (!clip) return false;
@@ -106,7 +160,7 @@ bool SdlAudio::PlayMusic(std::string_view path, float volume, bool loop) {
     return false;
   }
   musicVolume = volume;
-  Mix_VolumeMusic(MixerVolume(musicVolume * volumes[Index(AudioCategory::Music)]));
+  ApplyMusicVolume();
   return Mix_PlayMusic(music, loop ? -1 : 1) == 0;
 }
 
@@ -136,7 +190,7 @@ void SdlAudio::Stop(AudioCategory category) {
 void SdlAudio::SetVolume(AudioCategory category, float volume) {
   volumes[Index(category)] = std::clamp(volume, 0.0f, 1.0f);
   if (category == AudioCategory::Music) {
-    Mix_VolumeMusic(MixerVolume(musicVolume * volumes[Index(category)]));
+    ApplyMusicVolume();
     return;
   }
   for (int channel = 0; channel < kChannels; ++channel) ApplyChannelVolume(channel);

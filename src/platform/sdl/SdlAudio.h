@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/PeakLimiter.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -13,6 +14,8 @@ namespace orvik {
 
 // The sound card through SDL_mixer: effects on a pool of mixing channels, one music track.
 // Clips are read through Resources, so a phone build plays them from its packaged assets.
+// The mix runs in floating point, where a sum past full scale is not yet clipped, and a peak
+// limiter brings it back below full scale on its way to the device.
 class SdlAudio final : public AudioDevice {
  public:
   static constexpr int kChannels = 32;
@@ -25,6 +28,7 @@ class SdlAudio final : public AudioDevice {
 
   bool Load(std::string_view path) override;
   bool PlaySound(std::string_view path, float volume) override;
+  bool LoopSound(std::string_view path, float volume) override;
   void StopSound(std::string_view path) override;
   int PlayingCount(std::string_view path) const override;
   bool PlayMusic(std::string_view path, float volume, bool loop) override;
@@ -41,15 +45,21 @@ class SdlAudio final : public AudioDevice {
     std::string bytes;  // music streams from these, so they live as long as the clip
     Mix_Chunk* chunk = nullptr;
   };
-  SdlAudio() = default;
+  explicit SdlAudio(int rate);
   Clip* Find(std::string_view path);
   void ApplyChannelVolume(int channel);
+  void ApplyMusicVolume();
+  // SDL_mixer's last word on each mixed buffer, on the audio thread.
+  static void LimitMix(void* audio, unsigned char* stream, int bytes);
 
   std::map<std::string, Clip, std::less<>> clips;
   std::map<std::string, bool, std::less<>> unreadable;
-  // Which clip each channel last played and at what volume of its own.
+  // Which clip each channel last played, at what volume of its own and whether it loops.
   std::vector<std::string> channelClip = std::vector<std::string>(kChannels);
   std::vector<float> channelVolume = std::vector<float>(kChannels, 1.0f);
+  std::vector<bool> channelLoops = std::vector<bool>(kChannels, false);
+  // Touched only on the audio thread, inside LimitMix.
+  PeakLimiter limiter;
   Mix_Music* music = nullptr;
   float musicVolume = 1.0f;
   float volumes[2] = {1.0f, 1.0f};

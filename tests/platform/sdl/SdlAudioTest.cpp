@@ -1,6 +1,14 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +47,65 @@ TEST_F(SdlAudioTest, PlaysCountsAndStopsClipsByPath) {
   audio->Pause(AudioCategory::Music);
   audio->Resume(AudioCategory::Music);
   audio->Stop(AudioCategory::Music);
+}
+
+// The volume the mixer gives the one channel that plays; -1 when none or several play.
+int PlayingChannelVolume() {
+  int volume = -1;
+  for (int channel = 0; channel < orvik::SdlAudio::kChannels; ++channel) {
+    if (!Mix_Playing(channel)) continue;
+    if (volume >= 0) return -1;
+    volume = Mix_Volume(channel, -1);
+  }
+  return volume;
+}
+
+TEST_F(SdlAudioTest, ALoopPlaysOnceFollowsItsVolumeAndTheSoundVolumeAndStopsAtZero) {
+  const char* engine = "Sound/Engine_High.wav";
+  ASSERT_TRUE(audio->LoopSound(engine, 0.5f));
+  ASSERT_TRUE(audio->LoopSound(engine, 1.0f));
+  EXPECT_EQ(audio->PlayingCount(engine), 1) << "asking again changes the loop, it adds none";
+  const int full = PlayingChannelVolume();
+  EXPECT_GT(full, 0);
+  audio->SetVolume(AudioCategory::Sound, 0.5f);
+  EXPECT_NEAR(PlayingChannelVolume(), full / 2, 1) << "the loop is an effect: the sound volume scales it";
+  audio->SetVolume(AudioCategory::Music, 0.0f);
+  EXPECT_NEAR(PlayingChannelVolume(), full / 2, 1) << "the music volume does not";
+  audio->LoopSound(engine, 0.5f);
+  EXPECT_NEAR(PlayingChannelVolume(), full / 4, 1);
+  EXPECT_FALSE(audio->LoopSound(engine, 0.0f));
+  EXPECT_EQ(audio->PlayingCount(engine), 0);
+}
+
+// The disk driver writes what would go to the speakers into a file, as fast as it is mixed.
+TEST(SdlAudioMix, APileUpOfLoudClipsOverTheMusicReachesTheDeviceUnclipped) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-sdl-audio-mix.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  orvik::Resources::SetRoot(orvik::test::SourceDir() / "resources");
+  {
+    std::string error;
+    std::unique_ptr<orvik::SdlAudio> audio = orvik::SdlAudio::Create(error);
+    if (!audio) GTEST_SKIP() << "no disk audio: " << error;
+    ASSERT_TRUE(audio->PlayMusic("Sound/GameBackground.wav", 1.0f, true));
+    for (const char* clip : {"Sound/StartGo.wav", "Sound/Explosion.wav", "Sound/Bomb.wav",
+                             "Sound/Lighting.wav", "Sound/CarCrash.wav", "Sound/Get14.wav"})
+      for (int copy = 0; copy < 3; ++copy) ASSERT_TRUE(audio->PlaySound(clip, 1.0f));
+    audio->LoopSound("Sound/Engine_Limiter.wav", 1.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  unsetenv("SDL_DISKAUDIODELAY");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> samples;
+  for (float value; in.read(reinterpret_cast<char*>(&value), sizeof value);) samples.push_back(value);
+  std::filesystem::remove(file);
+  ASSERT_GT(samples.size(), 22050u) << "the device opens in floating point and mixes a while";
+  float peak = 0.0f;
+  for (float value : samples) peak = std::max(peak, std::fabs(value));
+  EXPECT_LE(peak, 0.89f + 1e-6f) << "the limiter holds the pile-up under full scale";
+  EXPECT_GT(peak, 0.5f) << "and it is loud";
 }
 
 TEST_F(SdlAudioTest, AMissingClipLogsOnceAndStaysSilent) {
