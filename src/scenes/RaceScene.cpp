@@ -31,9 +31,11 @@
 #include "race/view/CameraOverlays.h"
 #include "race/view/CarEffectTemplates.h"
 #include "race/view/CharacterTemplates.h"
+#include "race/view/KartEngineSound.h"
 #include "race/view/TrackModels.h"
 #include "scenes/RaceLauncher.h"
 #include "ui/modules/GameUIManager.h"
+#include "ui/sound/AudioManger.h"
 
 using namespace orvik;
 
@@ -68,6 +70,9 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   world.time.fixedStepsHeld = true;
   HintInGameControllor::SetEffectDresser(options.drawn ? HintFireworks::Dress : HintInGameControllor::EffectDresser{});
   RegisterRaceContent(world);
+  // A clip first played in a fixed step would be read from disk there, in the middle of the
+  // race: the first crash would stutter.
+  AudioManger::Instance().LoadClips();
   // The session first: every later builder relies on the race's values.
   BuildRaceSession(world);
 
@@ -79,6 +84,7 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
 
   Node& cars = world.CreateNode("Car");
   Node& player = RaceCarBuilder::BuildPlayerCar(world, &cars, "PlayerCar");
+  player.AddComponent<KartEngineSound>();
   CarManager& field = managers.AddComponent<CarManager>();
   field.playerCarTrans = player.Handle();
   for (int slot = 0; slot < CarManager::kSlotCount; ++slot)

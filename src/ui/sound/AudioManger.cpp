@@ -113,6 +113,13 @@ void AudioManger::StopSound(std::string_view audioId) {
   Audio::Get().StopSound(SoundClips::PathOf(audioId));
 }
 
+void AudioManger::LoopSound(SoundName name, float volume) {
+  auto path = loopPaths.find(name);
+  if (path == loopPaths.end()) path = loopPaths.emplace(name, SoundClips::PathOf(EnumName(name))).first;
+  const bool on = volume > 0.0f && PlayerData::Instance().GetSoundState();
+  Audio::Get().LoopSound(path->second, on ? volume : 0.0f);
+}
+
 void AudioManger::StopSound(SoundName name) { StopSound(EnumName(name)); }
 
 void AudioManger::StopSoundByName(std::string_view name) { StopSound(name); }
@@ -161,4 +168,10 @@ void AudioManger::SoundVolume(float volume) {
 
 int AudioManger::GetPlayingAudioNumber(std::string_view audioId) const {
   return Audio::Get().PlayingCount(SoundClips::PathOf(audioId));
+}
+
+void AudioManger::LoadClips() {
+  AudioDevice& device = Audio::Get();
+  for (const std::string& id : SoundClips::EffectIds()) device.Load(SoundClips::PathOf(id));
+  for (const std::string& id : SoundClips::MusicIds()) device.Load(SoundClips::PathOf(id));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ class AudioManger : public orvik::SingletonBase<AudioManger> {
   // A clip directly, by its identifier. The delay is accepted and has no effect.
   void PlaySound(std::string_view audioId, float volume, float delay = 0.0f);
 
+  // Keeps the sound looping at `volume` (times the sound volume), or stops it at 0. Asked for
+  // every frame, a loop obeys the sound switch as it stands: switched off, the loop stops.
+  void LoopSound(SoundName name, float volume);
+
   void StopSound(SoundName name);
   void StopSound(std::string_view audioId);
   void StopSoundByName(std::string_view name);
@@ -52,6 +57,9 @@ class AudioManger : public orvik::SingletonBase<AudioManger> {
   void SoundVolume(float volume);
 
   int GetPlayingAudioNumber(std::string_view audioId) const;
+
+  // Reads every clip now, so that none is read from disk in the middle of a race.
+  void LoadClips();
 
   int coinSoundNum = 0;
   double currentTime = 0.0;
@@ -77,5 +85,7 @@ class AudioManger : public orvik::SingletonBase<AudioManger> {
 
   double clock = 0.0;
   Moment coinMoment;
+  // Loops are asked for every frame: their paths are made once.
+  std::map<SoundName, std::string> loopPaths;
   Moment powerMoment;
 };
