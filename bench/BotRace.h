@@ -18,7 +18,7 @@ class BotRace {
     GameSessionOptions options;
     options.autoplay = true;
     game = std::make_unique<HeadlessGame>(options);
-    Session().LoadFirstScene(false);
+    Session().LoadFirstScene(SceneType::GameScene);
   }
   GameSession& Session() { return game->Session(); }
 

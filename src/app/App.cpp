@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
@@ -18,7 +20,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "scenes/GameSession.h"
-#include "ui/loading/SceneSwitch.h"
+#include "ui/loading/LoadingPage.h"
 
 #if ORVIK_HAS_WINDOW
 #include "platform/sdl/SdlAudio.h"
@@ -141,13 +143,28 @@ bool App::LevelExists() const {
   return false;
 }
 
+bool App::StartsInRace() const {
+  return options.level || options.endless || (options.autoplay && !options.script);
+}
+
+std::optional<std::string> App::ReadScript(std::string& problem) const {
+  std::ifstream file(*options.script, std::ios::binary);
+  std::ostringstream text;
+  if (file) text << file.rdbuf();
+  if (!file) {
+    problem = "the file cannot be read";
+    return std::nullopt;
+  }
+  return text.str();
+}
+
 bool App::RaceNextLevel() {
   PlayerData& player = PlayerData::Instance();
   if (!options.lastLevel || player.GetSelectedLevel() >= *options.lastLevel) return false;
   // The same profile races on, as a player taking one level after the other would.
   player.SetSelectedLevel(player.GetSelectedLevel() + 1);
   GlobalConst::SceneName = SceneType::GameScene;
-  SceneSwitch::LoadScene();
+  LoadingPage::LoadScene();
   return true;
 }
 
@@ -165,22 +182,40 @@ int App::Run() {
   GameSessionOptions game;
   game.autoplay = options.autoplay;
   game.revive = options.revive;
+  if (options.script) {
+    std::string problem;
+    const auto text = ReadScript(problem);
+    if (text) game.script = KeyScript::Parse(*text, problem);
+    if (!game.script) {
+      std::fprintf(stderr, "orvik-kart: the script %s cannot be played: %s\n", options.script->string().c_str(),
+                   problem.c_str());
+      return 2;
+    }
+    game.onScriptDone = [this](const std::string& failure) {
+      if (!failure.empty()) {
+        std::fprintf(stderr, "orvik-kart: the script stopped at %s\n", failure.c_str());
+        scriptFailed = true;
+      }
+      session->Quit();
+    };
+  }
   game.onRaceFinished = [this](const std::string& summary) {
     if (!options.autoplay) return;
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
-    if (!RaceNextLevel()) session->Quit();
+    // A script walks on from the results itself.
+    if (!options.script && !RaceNextLevel()) session->Quit();
   };
   game.onRaceRefused = [](const std::string& reason) {
     std::fprintf(stderr, "orvik-kart: the race cannot start: %s\n", reason.c_str());
   };
   session = std::make_unique<GameSession>(*backend, *renderer, std::move(game));
   ChooseRace();
-  session->LoadFirstScene(options.demo);
+  session->LoadFirstScene(StartsInRace() ? SceneType::GameScene : SceneType::UIScene);
   const long long frames = session->Run(options.frames);
   Log::Info("orvik-kart: stopped after ", frames, " frames");
   session->SaveAll();
-  if (session->RaceRefused()) return 1;
+  if (session->RaceRefused() || scriptFailed) return 1;
   if (options.autoplay && session->RaceSummary().empty()) {
     const std::string summary = session->CurrentRaceSummary();
     if (!summary.empty()) std::printf("%s\n", summary.c_str());

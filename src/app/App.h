@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "platform/Audio.h"
@@ -28,6 +30,9 @@ class App {
   int ExitStatus() const;
   // With --levels: starts the next level of the run; false when the run is over.
   bool RaceNextLevel();
+  // A race on the command line goes straight into it; everything else opens the menu.
+  bool StartsInRace() const;
+  std::optional<std::string> ReadScript(std::string& problem) const;
 
   LaunchOptions options;
   std::unique_ptr<orvik::Backend> backend;
@@ -35,4 +40,5 @@ class App {
   orvik::Renderer* renderer = nullptr;
   std::unique_ptr<orvik::AudioDevice> audio;
   std::unique_ptr<GameSession> session;
+  bool scriptFailed = false;
 };

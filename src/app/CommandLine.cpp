@@ -34,19 +34,22 @@ std::string UsageText() {
          "  --windowed        play in a window (the default)\n"
          "  --size WxH        window size, e.g. 1280x768\n"
          "  --screenshot PATH write the last frame to PATH as a PNG before quitting\n"
-         "  --level N         race level N (1 to 40)\n"
+         "  --level N         race level N (1 to 40) at once, without the menu\n"
          "  --levels A-B      with --autoplay: race levels A to B back to back on one profile,\n"
          "                    one summary line each\n"
-         "  --endless         race the endless mode\n"
+         "  --endless         race the endless mode at once, without the menu\n"
          "  --autoplay        let a bot steer; print the race's summary as JSON and quit\n"
+         "                    (without --script it races the level the profile has selected)\n"
          "  --revive          with --autoplay: take the revive a timed-out race offers\n"
          "                    (without it the bot gives up and the race ends there)\n"
          "  --frame-rate HZ   with --headless: feed the loop HZ frames a second (4 to 1000,\n"
          "                    default 60); a race is the same at any rate\n"
-         "  --demo            open the interface preview instead of a race\n"
          "  --clock TIME      set the local clock (stamina, daily rewards) to TIME, local\n"
          "                    time as YYYY-MM-DDTHH:MM:SS; a window's clock runs on from\n"
          "                    there in real time, a headless run's with its frames\n"
+         "  --script FILE     play the key presses in FILE (press KEY, wait SECONDS,\n"
+         "                    until SCREEN; one a line), then quit; with --autoplay the bot\n"
+         "                    drives the races the script starts\n"
          "\n"
          "Exit status: 0 done; 1 could not start or finish (for example, another instance\n"
          "uses the data folder); 2 bad command line; 3 progress could not be saved;\n"
@@ -110,8 +113,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (auto text = value(); text && (!ParseNumber(*text, rate) || rate < kMinFrameRate || rate > kMaxFrameRate))
         parsed.error = "--frame-rate takes frames a second from 4 to 1000, not '" + std::string(*text) + "'";
       options.frameRate = rate;
-    } else if (arg == "--demo") {
-      options.demo = true;
     } else if (arg == "--clock") {
       if (auto text = value()) {
         std::string fields(*text);
@@ -120,6 +121,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
           options.clock = time->unixSeconds;
         else
           parsed.error = "--clock takes a local time as YYYY-MM-DDTHH:MM:SS, not '" + std::string(*text) + "'";
+      }
+    } else if (arg == "--script") {
+      if (auto text = value()) {
+        if (text->empty())
+          parsed.error = "--script needs a file name";
+        else
+          options.script = std::filesystem::path(*text);
       }
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;

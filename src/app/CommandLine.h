@@ -22,10 +22,10 @@ struct LaunchOptions {
   bool autoplay = false;     // a bot steers; the race's summary is printed at its end
   bool revive = false;       // the bot takes the revive a timed-out race offers (else gives up)
   std::optional<int> frameRate;  // headless: frames a second the loop is fed (default 60)
-  bool demo = false;         // open the interface preview instead of a race
   // --clock: the local clock's reading at start (seconds since 1970 UTC). A window's clock runs
   // on from it in real time; a headless run's moves with its frames.
   std::optional<std::int64_t> clock;
+  std::optional<std::filesystem::path> script;  // key presses to play (see scenes/KeyScript.h)
 };
 
 struct ParsedCommandLine {

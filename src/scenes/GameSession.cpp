@@ -5,15 +5,18 @@
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Log.h"
+#include "platform/Pool.h"
 #include "platform/Prefs.h"
 #include "platform/SaveFailures.h"
 #include "platform/SceneRenderer.h"
+#include "scenes/MenuScene.h"
 #include "scenes/RaceLauncher.h"
 #include "scenes/RaceScene.h"
 #include "ui/art/InterfaceSprites.h"
-#include "ui/menu/DemoScene.h"
+#include "ui/loading/LoadingPage.h"
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/PublicSceneObject.h"
+#include "ui/modules/UIModuleManager.h"
 #include "ui/sound/AudioManger.h"
 
 using namespace orvik;
@@ -27,8 +30,12 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   InterfaceSprites::Register();
   ui = std::make_unique<UI>(*world, renderer, input);
   UI::SetCurrent(ui.get());
+  if (this->options.script) scriptPlayer = std::make_unique<KeyScriptPlayer>(std::move(*this->options.script));
   loop->AddHook(LoopPhase::Input, [this] {
-    if (InputEventQueue* events = this->backend.Events()) input.Update(*events, world->time.unscaledDeltaTime);
+    if (InputEventQueue* events = this->backend.Events()) {
+      PlayScript(*events);
+      input.Update(*events, world->time.unscaledDeltaTime);
+    }
     ui->Update();
   });
   loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });
@@ -58,7 +65,10 @@ GameSession::~GameSession() {
 }
 
 void GameSession::RegisterScenes() {
-  world->RegisterScene("UIScene", [this](World& w) { BuildDemoScene(w, [this] { loop->Quit(); }); });
+  // The loading page comes with the first scene's module manager, and then lives on.
+  GlobalConst::FirstIn = true;
+  world->GetPools().Get(UIModuleManager::kPoolName).RegisterTemplate("UIScene/LoadingPage", LoadingPage::Build);
+  world->RegisterScene("UIScene", [this](World& w) { BuildMenuScene(w, [this] { loop->Quit(); }); });
   RaceSceneOptions race;
   race.autoplay = options.autoplay;
   race.drawn = backend.HasWindow();
@@ -75,12 +85,21 @@ void GameSession::RegisterScenes() {
   world->RegisterScene("GameScene", [race](World& w) { BuildRaceScene(w, race); });
 }
 
-void GameSession::LoadFirstScene(bool demo) {
-  // Until the menus exist the game goes straight into the race the profile has selected.
-  GlobalConst::SceneName = demo ? SceneType::UIScene : SceneType::GameScene;
-  world->LoadSceneNow(demo ? "UIScene" : "GameScene");
+void GameSession::LoadFirstScene(SceneType scene) {
+  GlobalConst::SceneName = scene;
+  GlobalConst::ShowModuleType = UISceneModuleType::MainInterface;
+  world->LoadSceneNow(EnumName(scene));
   // A save that failed while the profile loaded happened before there was a window to say so.
   TellPlayerSaveFailed();
+}
+
+void GameSession::PlayScript(InputEventQueue& events) {
+  if (!scriptPlayer) return;
+  scriptPlayer->Frame(events, world->time.unscaledDeltaTime);
+  if (!scriptPlayer->Finished()) return;
+  const std::string failure = scriptPlayer->Failure();
+  scriptPlayer.reset();
+  if (options.onScriptDone) options.onScriptDone(failure);
 }
 
 long long GameSession::Run(long long frames) { return loop->Run(frames); }

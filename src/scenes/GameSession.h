@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Backend.h"
@@ -9,6 +10,8 @@
 #include "platform/Render.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "scenes/KeyScript.h"
+#include "shared/SceneType.h"
 
 struct GameSessionOptions {
   // The bot drives the player's car instead of the steering keys.
@@ -19,6 +22,10 @@ struct GameSessionOptions {
   std::function<void(const std::string& summary)> onRaceFinished;
   // Called instead when the race cannot start, with the reason; the loop stops.
   std::function<void(const std::string& reason)> onRaceRefused;
+  // Key presses played into the input, and what runs when they are over (with the reason
+  // when the script stopped early, else empty).
+  std::optional<KeyScript> script;
+  std::function<void(const std::string& failure)> onScriptDone;
 };
 
 // The game running on a backend: the world with its two scenes, the game loop, input, the
@@ -32,8 +39,8 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // The interface preview, or the race the profile has selected.
-  void LoadFirstScene(bool demo);
+  // The menu, or straight into the race the profile has selected.
+  void LoadFirstScene(SceneType scene);
   // Runs frames until quit, or `frames` frames when it is positive. Returns the frames run.
   long long Run(long long frames = 0);
   void Quit() { loop->Quit(); }
@@ -52,6 +59,7 @@ class GameSession {
 
  private:
   void RegisterScenes();
+  void PlayScript(orvik::InputEventQueue& events);
   void DrawFrame();
   void TellPlayerSaveFailed();
   static constexpr float kSaveNoticeSeconds = 6.0f;
@@ -64,6 +72,7 @@ class GameSession {
   orvik::Input input;
   std::unique_ptr<orvik::UI> ui;
   orvik::DrawList drawList;
+  std::unique_ptr<KeyScriptPlayer> scriptPlayer;
   std::string raceSummary;
   bool raceRefused = false;
 };

@@ -9,12 +9,10 @@
 #include "platform/World.h"
 #include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
-#include "race/session/GameController.h"
 #include "race/session/GameData.h"
 #include "race/track/RoadPathManager.h"
 #include "shared/EnumNames.h"
 #include "ui/modules/GameUIManager.h"
-#include "ui/sound/AudioManger.h"
 
 using namespace orvik;
 
@@ -74,19 +72,13 @@ std::string RaceLauncher::Summary() const {
 }
 
 void RaceLauncher::Update() {
-  GameUIManager* ui = GameUIManager::Instance();
-  if (!started) {
-    if (ui && ui->IsCreating()) return;
-    started = true;
-    if (const std::string problem = StartProblem(); !problem.empty()) {
-      Log::Error("The race cannot start: ", problem);
-      reported = true;
-      if (onRefused) onRefused(problem);
-      return;
-    }
-    if (ui) ui->ShowModule(UISceneModuleType::GamePlayerUI);
-    AudioManger::Instance().PlayMusic(MusicName::GameBackground);
-    if (GameController* controller = GameController::Instance()) controller->StartFromLoading();
+  if (started) return;
+  if (const GameUIManager* ui = GameUIManager::Instance(); ui && ui->IsCreating()) return;
+  started = true;
+  if (const std::string problem = StartProblem(); !problem.empty()) {
+    Log::Error("The race cannot start: ", problem);
+    reported = true;
+    if (onRefused) onRefused(problem);
   }
 }
 

@@ -5,9 +5,9 @@
 #include "platform/Component.h"
 #include "scenes/RaceFingerprint.h"
 
-// Stands in for the loading screen's hand-over: once the race screens exist it checks that
-// the race can start at all, then starts it (opening flight, countdown, music). When the race
-// has reached its results it hands the summary line to whoever asked for it.
+// Watches the race for whoever runs it: once the race screens exist it checks that the race
+// can start at all (the loading page then starts it), and when the race has reached its
+// results it hands the summary line to whoever asked for it.
 class RaceLauncher : public orvik::Component {
  public:
   std::function<void(const std::string& summary)> onFinished;

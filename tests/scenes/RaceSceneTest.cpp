@@ -71,7 +71,7 @@ class RaceSceneFixture : public test::ProfileFixture {
     HeadlessGame game(options);
     game.Machine().SetFrameSeconds(1.0f / frameRate);
     GameSession& session = game.Session();
-    session.LoadFirstScene(false);
+    session.LoadFirstScene(SceneType::GameScene);
     cars = 0;
     // Stopped by hand at the end of the first race: the session quits only when asked.
     session.Loop().AddHook(LoopPhase::FrameEnd, [&] {
@@ -163,7 +163,7 @@ TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOverA
   options.autoplay = true;
   HeadlessGame game(options);
   GameSession& session = game.Session();
-  session.LoadFirstScene(false);
+  session.LoadFirstScene(SceneType::GameScene);
   World& world = session.GetWorld();
   int modelsSeen = 0;
   const auto itemsOut = [&] {
@@ -198,7 +198,7 @@ TEST_F(RaceSceneAgainTest, TheCarAndTheCameraAreDrawnMovingInEveryFrameAt60And14
     HeadlessGame game(options);
     game.Machine().SetFrameSeconds(1.0f / frameRate);
     GameSession& session = game.Session();
-    session.LoadFirstScene(false);
+    session.LoadFirstScene(SceneType::GameScene);
     World& world = session.GetWorld();
     int movingFrames = 0, stillFrames = 0;
     glm::vec3 lastCar{0.0f}, lastEye{0.0f};

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     GameSessionOptions game;
     game.autoplay = true;
     GameSession session(*backend, renderer, game);
-    session.LoadFirstScene(false);
+    session.LoadFirstScene(SceneType::GameScene);
     // The bot steers, but the props in the picture are only the one under test.
     session.Run(1);
     if (AutoplayProps* bot = session.GetWorld().FindComponent<AutoplayProps>()) bot->SetEnabled(false);

@@ -4,7 +4,7 @@
 #include "data/profile/PlayerData.h"
 #include "data/profile/StrengthRecover.h"
 #include "race/session/GameController.h"
-#include "ui/loading/SceneSwitch.h"
+#include "ui/loading/LoadingPage.h"
 
 bool RaceExit::Retry(bool costsStamina) {
   GameController* controller = GameController::Instance();
@@ -17,12 +17,10 @@ bool RaceExit::Retry(bool costsStamina) {
 void RaceExit::ToMenu(UISceneModuleType module) {
   GlobalConst::ShowModuleType = module;
   GlobalConst::SceneName = SceneType::UIScene;
-  SceneSwitch::LoadScene();
+  LoadingPage::LoadScene();
 }
 
 void RaceExit::ToLevelInfo(int level) {
   PlayerData::Instance().SetSelectedLevel(level);
-  GlobalConst::ShowModuleType = UISceneModuleType::LevelInfo;
-  GlobalConst::SceneName = SceneType::GameScene;
-  SceneSwitch::LoadScene();
+  ToMenu(UISceneModuleType::LevelInfo);
 }

@@ -10,8 +10,7 @@ namespace RaceExit {
 bool Retry(bool costsStamina);
 // Back to the menu scene, which opens `module` on arrival.
 void ToMenu(UISceneModuleType module);
-// The level screen of `level`. The menu scene has no level screen yet, so until it does this
-// selects the level and goes straight into its race, as the game's start does.
+// Back to the menu on the level map, with the level detail of `level` open.
 void ToLevelInfo(int level);
 
 }  // namespace RaceExit

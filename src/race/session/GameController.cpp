@@ -18,7 +18,7 @@
 #include "race/track/RoadPathManager.h"
 #include "services/analytics/CollectInfoEvent.h"
 #include "services/analytics/RaceAnalytics.h"
-#include "ui/loading/SceneSwitch.h"
+#include "ui/loading/LoadingPage.h"
 #include "ui/modules/EventLayerController.h"
 #include "ui/modules/GameUIManager.h"
 #include "ui/modules/PublicSceneObject.h"
@@ -174,5 +174,5 @@ void GameController::Hide3DObject() {
 
 void GameController::RestartGame() {
   GlobalConst::SceneName = SceneType::GameScene;
-  SceneSwitch::LoadScene();
+  LoadingPage::LoadScene();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "platform/Component.h"
 #include "platform/NodeHandle.h"
 #include "platform/Singleton.h"
@@ -11,9 +13,13 @@ class Pool;
 class World;
 }  // namespace orvik
 
-// The picture behind the menu's pages.
+// What stands behind the menu's pages: a sunny stage with the showcase's stand and the camera
+// that films it, so the characters' karts on show stand in the open.
 class BGManager : public orvik::Component, public orvik::SceneInstance<BGManager> {
  public:
+  static constexpr glm::vec3 kCameraPosition{0.0f, 4.0f, -12.5f};
+  static constexpr glm::vec3 kCameraTarget{0.0f, 0.9f, 0.0f};
+
   orvik::Pool* spUIModules = nullptr;
   orvik::NodeHandle tranMainBg;
 
@@ -26,6 +32,6 @@ class BGManager : public orvik::Component, public orvik::SceneInstance<BGManager
   void Show();
   void Hide();
 
-  // The background as the template "MainBg" builds it.
+  // The stage as the template "MainBg" builds it.
   static orvik::Node& Build(orvik::World& world);
 };

@@ -10,7 +10,7 @@ using namespace orvik;
 void GameUIManager::PlaceCreatedBox(Node& box) { box.localPosition = glm::vec3(0.0f); }
 
 void GameUIManager::AfterModuleStep(UISceneModuleType type) {
-  if (type != UISceneModuleType::GameSkill) return;
+  if (type != ReadyModule()) return;
   GlobalConst::IsUIReady = true;
   if (Node* dialog = spUIModules->Spawn("DialogBox", CanvasNode(ModuleCanvas::ThirdCanvas))) {
     tranDialog = dialog->Handle();

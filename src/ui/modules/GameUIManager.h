@@ -11,6 +11,7 @@ class GameUIManager : public SceneModuleManager<GameUIManager> {
   bool IsRaceScene() const override { return true; }
   UISceneModuleType FirstModule() const override { return UISceneModuleType::GamePlayerUI; }
   // The race may start once its display and countdown exist; the message box comes next.
+  UISceneModuleType ReadyModule() const override { return UISceneModuleType::GameSkill; }
   void AfterModuleStep(UISceneModuleType type) override;
   void PlaceCreatedBox(orvik::Node& box) override;
 };

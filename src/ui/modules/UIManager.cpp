@@ -3,7 +3,7 @@
 #include "data/GlobalConst.h"
 
 void UIManager::AfterModuleStep(UISceneModuleType type) {
-  if (type != UISceneModuleType::LevelInfo) return;
+  if (type != ReadyModule()) return;
   GlobalConst::IsReady = true;
   GlobalConst::IsUIReady = true;
 }

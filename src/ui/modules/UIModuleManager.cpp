@@ -1,5 +1,7 @@
 #include "ui/modules/UIModuleManager.h"
 
+#include <algorithm>
+
 #include "data/GlobalConst.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -7,6 +9,7 @@
 #include "platform/UICanvas.h"
 #include "platform/UIInputCamera.h"
 #include "platform/World.h"
+#include "ui/loading/LoadingPage.h"
 #include "ui/modules/EventLayerController.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/StandardUITemplates.h"
@@ -66,7 +69,12 @@ void UIModuleManager::FirstStart() {
       Log::Info("UI: no ", name, " in this build");
       continue;
     }
-    if (Node* made = pool.Spawn(name)) GetWorld().DontDestroyOnLoad(*made);
+    Node* made = pool.Spawn(name);
+    if (!made) continue;
+    GetWorld().DontDestroyOnLoad(*made);
+    // The first scene was built before the page existed: the page hands it over as it
+    // hands over every scene after it.
+    if (LoadingPage* page = made->GetComponent<LoadingPage>()) page->InitScene();
   }
 }
 
@@ -114,6 +122,13 @@ Node* UIModuleManager::CanvasNode(ModuleCanvas canvas) const {
 
 bool UIModuleManager::IsCreating() const { return IsRoutineRunning("UIBoxInit"); }
 
+float UIModuleManager::ReadyProgress() const {
+  const auto order = UISceneModuleTable::CreationOrder(IsRaceScene());
+  const auto ready = std::find(order.begin(), order.end(), ReadyModule());
+  const int steps = static_cast<int>(ready - order.begin()) + 1;
+  return std::min(1.0f, static_cast<float>(creationSteps) / static_cast<float>(steps));
+}
+
 Routine UIModuleManager::UIBoxInit() {
   curBoxType = FirstModule();
   co_await NextFrame{};
@@ -126,6 +141,7 @@ Routine UIModuleManager::UIBoxInit() {
   for (UISceneModuleType type : UISceneModuleTable::CreationOrder(race)) {
     const UISceneModuleInfo& info = UISceneModuleTable::Get(type);
     const bool created = CreateModule(type, race ? info.race : info.menu);
+    ++creationSteps;
     AfterModuleStep(type);
     // These two are built in one step.
     if (created && type != UISceneModuleType::HistoricHuaFeiDisplay) co_await NextFrame{};
@@ -183,6 +199,7 @@ void UIModuleManager::ApplyLayerAndBackdrop() {
 
 void UIModuleManager::ShowModule(UISceneModuleType boxType) {
   UIBoxBase* box = GetBox(boxType);
+
   // The counter bar shows over whatever is current without taking its place.
   if (boxType == UISceneModuleType::PropertyDisplay) {
     if (box) box->Show();
@@ -195,7 +212,9 @@ void UIModuleManager::ShowModule(UISceneModuleType boxType) {
                  static_cast<std::int32_t>(boxType), ") has no box in this scene; nothing changes");
     return;
   }
-  box->preBoxType = curBoxType;
+  // Shown again while current, a module keeps the one it covered: closing it must not leave
+  // it current under itself.
+  if (boxType != curBoxType) box->preBoxType = curBoxType;
   curBoxType = boxType;
   ApplyLayerAndBackdrop();
   box->Show();
@@ -203,7 +222,13 @@ void UIModuleManager::ShowModule(UISceneModuleType boxType) {
 
 void UIModuleManager::HideModule(UISceneModuleType boxType) {
   if (boxType == UISceneModuleType::PropertyDisplay) {
-    if (UIBoxBase* box = GetBox(boxType)) box->Hide();
+    // The bar's Hide calls back here by the module contract: the call from inside it only
+    // re-applies the layer.
+    if (UIBoxBase* box = GetBox(boxType); box && !hidingPropertyDisplay) {
+      hidingPropertyDisplay = true;
+      box->Hide();
+      hidingPropertyDisplay = false;
+    }
     ApplyLayerAndBackdrop();
     return;
   }

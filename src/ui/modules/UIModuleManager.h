@@ -50,6 +50,8 @@ class UIModuleManager : public orvik::Component {
   UIBoxBase* GetBox(UISceneModuleType type) const;
   orvik::Node* GetBoxNode(UISceneModuleType type) const;
   bool IsCreating() const;
+  // How far the screens the loading page waits for are made, 0 … 1.
+  float ReadyProgress() const;
 
   // The live manager of the race scene (or of the menu scene), or null.
   static UIModuleManager* OfScene(bool raceScene) { return sceneManagers[raceScene]; }
@@ -59,6 +61,8 @@ class UIModuleManager : public orvik::Component {
   virtual bool IsRaceScene() const = 0;
   // Where the scene's first module and the start-up hand-over differ.
   virtual UISceneModuleType FirstModule() const = 0;
+  // The module whose creation step makes the scene ready for the loading page to let go.
+  virtual UISceneModuleType ReadyModule() const = 0;
   // Runs after a module's creation step (created or not in this build).
   virtual void AfterModuleStep(UISceneModuleType type) = 0;
   virtual void PlaceCreatedBox(orvik::Node& box) = 0;
@@ -76,6 +80,9 @@ class UIModuleManager : public orvik::Component {
   std::array<UIBoxBase*, UISceneModuleTable::kModuleCount> boxes{};
   std::array<orvik::NodeHandle, UISceneModuleTable::kModuleCount> boxNodes{};
   int backKeyHandler = 0;
+  int creationSteps = 0;
+  // The top bar's Hide hands itself back to HideModule, as every module's does.
+  bool hidingPropertyDisplay = false;
   static inline UIModuleManager* sceneManagers[2] = {nullptr, nullptr};
 };
 

@@ -41,7 +41,7 @@ class SdlContextLossRaceTest : public test::ProfileFixture {
     GameSessionOptions options;
     options.autoplay = true;
     session = std::make_unique<GameSession>(*backend, backend->GetRenderer(), options);
-    session->LoadFirstScene(false);
+    session->LoadFirstScene(SceneType::GameScene);
   }
   void TearDown() override {
     session.reset();

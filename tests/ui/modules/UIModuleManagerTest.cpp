@@ -26,6 +26,7 @@ class TestBox : public UIBoxBase {
  public:
   explicit TestBox(T type) : type(type) {}
   void Hide() override {
+    ++hides;
     UIBoxBase::Hide();
     if (UIManager* manager = UIManager::Instance()) manager->HideModule(type);
   }
@@ -35,6 +36,7 @@ class TestBox : public UIBoxBase {
   }
   int backs = 0;
   int clicks = 0;
+  int hides = 0;
 
  private:
   T type;
@@ -148,6 +150,28 @@ TEST_F(ModuleManager, CounterBarShowsWithoutTakingTheFocus) {
   ui.PressKey(Key::Escape);
   EXPECT_EQ(Box(T::Setting).backs, 1);
   EXPECT_EQ(Box(T::PropertyDisplay).backs, 0);
+}
+
+TEST_F(ModuleManager, HidingTheCounterBarEndsThoughItsHideHidesItsModule) {
+  manager->ShowModule(T::MainInterface);
+  manager->ShowModule(T::Setting);
+  manager->ShowModule(T::PropertyDisplay);
+  // The bar's Hide calls HideModule(PropertyDisplay) as every module's Hide does.
+  manager->HideModule(T::PropertyDisplay);
+  EXPECT_EQ(Box(T::PropertyDisplay).hides, 1) << "the manager calls the bar's Hide once, not again from inside it";
+  EXPECT_EQ(manager->curBoxType, T::Setting);
+  Box(T::PropertyDisplay).Hide();
+  EXPECT_EQ(Box(T::PropertyDisplay).hides, 2) << "a bar closing itself runs its Hide once too";
+  EXPECT_EQ(manager->curBoxType, T::Setting);
+}
+
+TEST_F(ModuleManager, ShowingTheCurrentModuleAgainKeepsWhatItCovered) {
+  manager->ShowModule(T::MainInterface);
+  manager->ShowModule(T::LevelInfo);
+  manager->ShowModule(T::LevelInfo);
+  EXPECT_EQ(Box(T::LevelInfo).preBoxType, T::MainInterface);
+  Box(T::LevelInfo).Hide();
+  EXPECT_EQ(manager->curBoxType, T::MainInterface) << "closing it does not leave it current under itself";
 }
 
 TEST_F(ModuleManager, InputLayerLetsOnlyTheCurrentTierBePressed) {

@@ -1,0 +1,25 @@
+#include "scenes/MenuScene.h"
+
+#include "platform/Node.h"
+#include "platform/Pool.h"
+#include "platform/World.h"
+#include "race/view/CharacterTemplates.h"
+#include "ui/menu/BGManager.h"
+#include "ui/menu/MenuModules.h"
+#include "ui/modules/DialogBox.h"
+#include "ui/modules/UIManager.h"
+
+using namespace orvik;
+
+void BuildMenuScene(World& world, std::function<void()> quit) {
+  // The showcase spawns the karts the race spawns.
+  RegisterCharacterTemplates(world);
+  MenuModules::RegisterTemplates(world.GetPools().Get(UIModuleManager::kPoolName), std::move(quit));
+
+  Node& scene = world.CreateNode("UIScene");
+  scene.AddComponent<UIManager>();
+  world.CreateNode("BGManager", &scene).AddComponent<BGManager>();
+  Node& dialog = DialogBox::Build(world);
+  dialog.SetParent(&scene);
+  dialog.GetComponent<DialogBox>()->Init();
+}

@@ -1,0 +1,110 @@
+#include "ui/menu/SettingControllor.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/profile/PlayerData.h"
+#include "platform/Node.h"
+#include "platform/UIButton.h"
+#include "platform/UIFactory.h"
+#include "platform/UISlider.h"
+#include "platform/UIText.h"
+#include "platform/World.h"
+#include "services/bridge/PlatformSetting.h"
+#include "ui/modules/UIBoxTween.h"
+#include "ui/sound/AudioManger.h"
+
+using namespace orvik;
+
+namespace {
+
+std::string Percent(float value) { return std::to_string(static_cast<int>(value * 100.0f + 0.5f)) + "%"; }
+
+// A volume row: its name, a slider with its percentage, and minus and plus keys, so that the
+// keyboard and a gamepad reach the volume as a finger does.
+UISlider& VolumeRow(Node& root, const std::string& name, const char* caption, float y, float value) {
+  UIFactory::Label(root, name + "Text", {-200, y}, {120, 40}, caption, 26.0f, MenuColors::kInk, UIText::Align::Left);
+  UISlider& slider = UIFactory::Slider(root, name + "ValueBar", {20, y}, {200, 18}, MenuColors::kBlue, value);
+  UIText& percent = UIFactory::Label(root, name + "Value", {235, y}, {70, 40}, Percent(value), 22.0f, MenuColors::kInk);
+  slider.onChange.push_back([&percent](float v) { percent.SetText(Percent(v)); });
+  UIButton& down = UIFactory::Button(root, name + "DownButton", {-105, y}, {44, 44}, "-", MenuColors::kBlue, 30.0f);
+  UIButton& up = UIFactory::Button(root, name + "UpButton", {145, y}, {44, 44}, "+", MenuColors::kBlue, 30.0f);
+  down.onClick.push_back([&slider] { slider.SetValue(slider.Value() - SettingControllor::kVolumeStep); });
+  up.onClick.push_back([&slider] { slider.SetValue(slider.Value() + SettingControllor::kVolumeStep); });
+  return slider;
+}
+
+}  // namespace
+
+Node& SettingControllor::Build(World& world) {
+  Node& root = world.CreateNode("Setting");
+  auto& dialog = root.AddComponent<SettingControllor>();
+  auto& tween = root.AddComponent<UIBoxTween>();
+  tween.ShowTweenMode = _ShowTweenMode::Enlarge;
+  tween.HideTweenMode = _HideTweenMode::Shrink;
+  dialog.goCloseButton = &MenuDialog::Frame(root, dialog, {600, 380}, "Settings");
+  PlayerData& player = PlayerData::Instance();
+  dialog.MusicValueBar = &VolumeRow(root, "Music", "Music", 60, player.GetMusicVolume());
+  dialog.SoundValueBar = &VolumeRow(root, "Sound", "Sound", -20, player.GetSoundVolume());
+  dialog.goAboutButton = &UIFactory::Button(root, "AboutButton", {-110, -125}, {190, 60}, "About", MenuColors::kOrange, 24.0f);
+  dialog.goMoreButton = &UIFactory::Button(root, "MoreButton", {110, -125}, {190, 60}, "More games", MenuColors::kOrange, 24.0f);
+  dialog.goAboutButton->onClick.push_back([&dialog] { dialog.AboutOnClick(); });
+  dialog.goMoreButton->onClick.push_back([&dialog] { dialog.MoreGameOnClick(); });
+  return root;
+}
+
+void SettingControllor::Init() {
+  MenuDialog::Init();
+  PlayerData& player = PlayerData::Instance();
+  MusicValueBar->SetValue(player.GetMusicVolume());
+  SoundValueBar->SetValue(player.GetSoundVolume());
+  ApplyMusic(MusicValueBar->Value());
+  ApplySound(SoundValueBar->Value());
+  MusicValueBar->onChange.push_back([this](float value) { ApplyMusic(value); });
+  SoundValueBar->onChange.push_back([this](float value) { ApplySound(value); });
+  MusicValueBar->onPress.push_back([this](bool down) { down ? MusicVolumeBtDown() : MusicVolumeBtUp(); });
+  SoundValueBar->onPress.push_back([this](bool down) { down ? SoundVolumeBtDown() : SoundVolumeBtUp(); });
+}
+
+void SettingControllor::Show() {
+  MenuDialog::Show();
+  const PlatformSetting& platform = PlatformSetting::Instance();
+  const bool about = platform.ShowAboutInfo();
+  const bool more = platform.ShowMoreGame();
+  goAboutButton->GetNode().SetActive(about);
+  goMoreButton->GetNode().SetActive(more);
+  // A single link sits in the middle.
+  goAboutButton->GetNode().localPosition.x = more ? -110.0f : 0.0f;
+  goMoreButton->GetNode().localPosition.x = about ? 110.0f : 0.0f;
+}
+
+void SettingControllor::ApplyMusic(float value) {
+  const float volume = std::max(value, kMinMusicVolume);
+  AudioManger::Instance().MusicVolume(volume);
+  PlayerData::Instance().SetMusicVolume(volume);
+}
+
+void SettingControllor::ApplySound(float value) {
+  AudioManger::Instance().SoundVolume(value);
+  PlayerData::Instance().SetSoundVolume(value);
+}
+
+void SettingControllor::MusicVolumeBtUp() {
+  IsChangingMusicVolume = false;
+  ApplyMusic(MusicValueBar->Value());
+}
+
+void SettingControllor::SoundVolumeBtUp() {
+  IsChangingSoundVolume = false;
+  ApplySound(SoundValueBar->Value());
+}
+
+void SettingControllor::AboutOnClick() {
+  AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+  PlatformSetting::Instance().AboutInfo();
+}
+
+void SettingControllor::MoreGameOnClick() {
+  AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+  PlatformSetting::Instance().MoreGame();
+}
