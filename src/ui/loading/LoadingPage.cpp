@@ -104,6 +104,8 @@ void LoadingPage::LoadScene() {
 void LoadingPage::BeginLoad() {
   // What the old scene registered must not outlive it: its profile listeners would be called
   // on destroyed screens, and its buttons would pile up in the focus registry.
+  for (const bool raceScene : {false, true})
+    if (UIModuleManager* leaving = UIModuleManager::OfScene(raceScene)) leaving->StopCreating();
   PlayerData& player = PlayerData::Instance();
   player.ClearPlayerDataChangeEvent();
   PublicSceneObject& service = PublicSceneObject::Instance();

@@ -27,5 +27,6 @@ void UIBoxBase::Show() {
 }
 
 void UIBoxBase::Hide() {
+  hideUnderway = true;
   if (UIBoxTween* tween = GetComponent<UIBoxTween>()) tween->Hide();
 }

@@ -17,6 +17,9 @@ class UIBoxBase : public UIBase {
   UISceneModuleType preBoxType = UISceneModuleType::MainInterface;
   // The module's pressable buttons, registered for keyboard focus on the module's layer.
   std::vector<orvik::UIButton*> BoxAllButtonList;
+  // Set by Hide until the module's HideModule call comes: the manager then knows the module
+  // is already closing and does not call its Hide once more.
+  bool hideUnderway = false;
 
   // Collects the buttons among the module's descendants, inactive ones included, keeps those
   // with an enabled collider and registers them under the mask of the module's render layer.

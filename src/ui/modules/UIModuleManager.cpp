@@ -221,19 +221,15 @@ void UIModuleManager::ShowModule(UISceneModuleType boxType) {
 }
 
 void UIModuleManager::HideModule(UISceneModuleType boxType) {
+  UIBoxBase* box = GetBox(boxType);
   if (boxType == UISceneModuleType::PropertyDisplay) {
-    // The bar's Hide calls back here by the module contract: the call from inside it only
-    // re-applies the layer.
-    if (UIBoxBase* box = GetBox(boxType); box && !hidingPropertyDisplay) {
-      hidingPropertyDisplay = true;
-      box->Hide();
-      hidingPropertyDisplay = false;
-    }
-    ApplyLayerAndBackdrop();
-    return;
-  }
-  if (UIBoxBase* box = GetBox(boxType); box && boxType != UISceneModuleType::MainInterface)
+    // The bar's Hide calls back here by the module contract: when that call comes (or the
+    // bar closed itself), the bar is already closing and only the layer is re-applied.
+    if (box && !box->hideUnderway) box->Hide();
+  } else if (box && boxType != UISceneModuleType::MainInterface) {
     curBoxType = box->preBoxType;
+  }
+  if (box) box->hideUnderway = false;
   ApplyLayerAndBackdrop();
 }
 

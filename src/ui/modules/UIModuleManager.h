@@ -50,6 +50,9 @@ class UIModuleManager : public orvik::Component {
   UIBoxBase* GetBox(UISceneModuleType type) const;
   orvik::Node* GetBoxNode(UISceneModuleType type) const;
   bool IsCreating() const;
+  // The scene is being left: no more modules are made, so none registers its buttons after
+  // the loading page has cleared the focus registry.
+  void StopCreating() { StopRoutine("UIBoxInit"); }
   // How far the screens the loading page waits for are made, 0 … 1.
   float ReadyProgress() const;
 
@@ -81,8 +84,6 @@ class UIModuleManager : public orvik::Component {
   std::array<orvik::NodeHandle, UISceneModuleTable::kModuleCount> boxNodes{};
   int backKeyHandler = 0;
   int creationSteps = 0;
-  // The top bar's Hide hands itself back to HideModule, as every module's does.
-  bool hidingPropertyDisplay = false;
   static inline UIModuleManager* sceneManagers[2] = {nullptr, nullptr};
 };
 

@@ -1,0 +1,341 @@
+#include "scenes/MenuScene.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/DataFixture.h"
+#include "data/GlobalConst.h"
+#include "data/profile/PlayerData.h"
+#include "outcome/results/RaceExit.h"
+#include "platform/Files.h"
+#include "platform/Node.h"
+#include "platform/UIButton.h"
+#include "platform/UISprite.h"
+#include "platform/UIText.h"
+#include "race/session/GameData.h"
+#include "scenes/HeadlessGame.h"
+#include "scenes/KeyScript.h"
+#include "support/TestSupport.h"
+#include "ui/loading/LoadingPage.h"
+#include "ui/menu/LevelInfoControllor.h"
+#include "ui/menu/LevelSelectControllor.h"
+#include "ui/menu/LevelSelectItem.h"
+#include "ui/menu/LockTipControllor.h"
+#include "ui/menu/MainInterfaceControllor.h"
+#include "ui/modules/DialogBox.h"
+#include "ui/modules/PublicSceneObject.h"
+#include "ui/modules/UIModuleManager.h"
+#include "ui/sound/AudioManger.h"
+
+using namespace orvik;
+using T = UISceneModuleType;
+
+namespace {
+
+// The menu scene the player sees, on the headless backends, with the keys going through the
+// queue a window fills.
+class MenuFixture : public test::ProfileFixture {
+ protected:
+  MenuFixture() {
+    AudioManger::ResetInstance();
+    GlobalConst::IsReady = false;
+    GlobalConst::IsUIReady = false;
+  }
+  ~MenuFixture() override { AudioManger::ResetInstance(); }
+
+  GameSession& Session() { return game->Session(); }
+  World& GetWorld() { return Session().GetWorld(); }
+
+  void Start(SceneType scene = SceneType::UIScene, GameSessionOptions options = {}) {
+    game = std::make_unique<HeadlessGame>(std::move(options));
+    Session().LoadFirstScene(scene);
+    ASSERT_TRUE(RunUntil([&] { return Arrived(scene == SceneType::UIScene ? T::MainInterface : T::GamePlayerUI); }));
+  }
+  // Frames until `done` holds; false when it never does.
+  bool RunUntil(const std::function<bool()>& done, int limit = 60 * 120) {
+    for (int frame = 0; frame < limit; ++frame) {
+      if (done()) return true;
+      Session().Run(1);
+    }
+    return done();
+  }
+  // The screen is up and current, and no scene is loading.
+  static bool Arrived(T type) {
+    if (LoadingPage* page = LoadingPage::Instance(); !page || page->IsLoading()) return false;
+    const UIModuleManager* manager = CurrentUIManager();
+    const Node* box = manager ? manager->GetBoxNode(type) : nullptr;
+    return box && box->ActiveSelf() && manager->curBoxType == type;
+  }
+  static UIModuleManager& Menu() { return *UIModuleManager::OfScene(false); }
+  void Settle() { Session().Run(30); }
+
+  void Press(Key key, bool pad) {
+    InputEventQueue& events = *game->Machine().Events();
+    const GamepadButton button = key == Key::Up      ? GamepadButton::DPadUp
+                                 : key == Key::Down  ? GamepadButton::DPadDown
+                                 : key == Key::Left  ? GamepadButton::DPadLeft
+                                 : key == Key::Right ? GamepadButton::DPadRight
+                                 : key == Key::Enter ? GamepadButton::Confirm
+                                                     : GamepadButton::Back;
+    for (const bool down : {true, false}) {
+      if (pad)
+        events.Push(InputEvent::GamepadButtonEvent(down ? InputEventType::GamepadButtonDown : InputEventType::GamepadButtonUp, 0, button));
+      else
+        events.Push(InputEvent::KeyEvent(down ? InputEventType::KeyDown : InputEventType::KeyUp, key));
+      Session().Run(1);
+    }
+  }
+  static std::string Focused() {
+    const UIButton* button = PublicSceneObject::Instance().focusPoint.Focused();
+    return button ? button->GetNode().Name() : "";
+  }
+  // The buttons of the focus registry; a button of a scene that is gone counts as -1000.
+  std::size_t RegisteredButtons() {
+    std::size_t count = 0;
+    for (const auto& [mask, buttons] : PublicSceneObject::Instance().layerBtnDic)
+      for (const NodeHandle button : buttons) count += GetWorld().IsAlive(button) ? 1 : 1000;
+    return count;
+  }
+
+  std::unique_ptr<HeadlessGame> game;
+};
+
+// Every button a screen shows is reached from the first focus with the arrows alone.
+class MenuKeys : public MenuFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  std::set<std::string> ReachedFrom(T type) {
+    const bool pad = GetParam();
+    Press(Key::Down, pad);  // the first key brings the focus up
+    std::set<std::string> reached;
+    std::vector<NodeHandle> queue;
+    if (const UIButton* first = PublicSceneObject::Instance().focusPoint.Focused()) queue.push_back(first->GetNode().Handle());
+    while (!queue.empty()) {
+      Node* node = GetWorld().Get(queue.back());
+      queue.pop_back();
+      if (!node || !reached.insert(node->Name()).second) continue;
+      for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) {
+        PublicSceneObject& focus = PublicSceneObject::Instance();
+        focus.focusPoint.SetCurrentFocusItem(*node->GetComponent<UIButton>());
+        focus.PlaceBtnToGrid(true);
+        Press(key, pad);
+        if (const UIButton* next = focus.focusPoint.Focused(); next && Arrived(type)) queue.push_back(next->GetNode().Handle());
+      }
+    }
+    return reached;
+  }
+  static std::set<std::string> Shown(T type) {
+    std::set<std::string> names;
+    for (const UIButton* button : Menu().GetBox(type)->BoxAllButtonList)
+      if (button->GetNode().ActiveInHierarchy()) names.insert(button->GetNode().Name());
+    return names;
+  }
+};
+
+TEST_P(MenuKeys, TheArrowsReachEveryButtonOfEveryScreenAndBackClosesTheTopOne) {
+  Start();
+  const bool pad = GetParam();
+  EXPECT_EQ(ReachedFrom(T::MainInterface), Shown(T::MainInterface));
+  for (const T dialog : {T::Setting, T::ExitGame, T::LevelInfo}) {
+    SCOPED_TRACE(std::string(EnumName(dialog)));
+    Menu().ShowModule(dialog);
+    Settle();
+    EXPECT_EQ(ReachedFrom(dialog), Shown(dialog));
+    Press(Key::Escape, pad);
+    Settle();
+    EXPECT_TRUE(Arrived(T::MainInterface)) << "the back key closes the dialog";
+  }
+  Press(Key::Escape, pad);
+  Settle();
+  EXPECT_TRUE(Arrived(T::ExitGame)) << "the main screen's back key asks before leaving";
+  Press(Key::Down, pad);
+  EXPECT_EQ(Focused(), "SureButton");
+  Press(Key::Enter, pad);
+  EXPECT_EQ(Session().Run(100), 0) << "leaving quits the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyboardAndGamepad, MenuKeys, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Gamepad" : "Keyboard"; });
+
+using MenuScene = MenuFixture;
+
+TEST_F(MenuScene, TheLevelMapShowsLocksAndStarsFromTheProfile) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetLevelStarState({3, 1, 2});
+  player.SetCurrentChallengeLevel(4);
+  Start();
+  // From the main screen past level 3 the map stays on the map.
+  MainInterfaceControllor::Instance()->LevelGameOnClick();
+  Settle();
+  LevelSelectControllor& map = *LevelSelectControllor::Instance();
+  ASSERT_EQ(map.items.size(), 40u);
+  const auto stars = [&](int level) {
+    int shown = 0;
+    for (int i = 0; i < LevelSelectItem::kStars; ++i)
+      shown += map.Item(level)->GetNode().Find("StarContainer/Star" + std::to_string(i))->ActiveInHierarchy();
+    return shown;
+  };
+  const auto open = [&](int level) { return map.Item(level)->goLevelButton->Interactable(); };
+  EXPECT_EQ(stars(1), 3);
+  EXPECT_FALSE(map.Item(1)->GetNode().Find("StarContainer/YellowStarTran")->ActiveSelf()) << "no stars left to earn";
+  EXPECT_EQ(stars(2), 1);
+  EXPECT_EQ(stars(3), 2);
+  EXPECT_TRUE(open(1) && open(2) && open(3));
+  EXPECT_TRUE(map.Item(1)->IconImage->GetNode().ActiveSelf()) << "a won level shows its track";
+  EXPECT_TRUE(open(4));
+  EXPECT_TRUE(map.Item(4)->IconHeadImage->GetNode().ActiveSelf()) << "the level to beat shows the player";
+  EXPECT_TRUE(GetWorld().Get(map.Item(4)->LevelPS)->ActiveSelf());
+  for (const int locked : {5, 40}) {
+    EXPECT_FALSE(open(locked)) << locked;
+    EXPECT_TRUE(map.Item(locked)->IconHeadGrayImage->GetNode().ActiveSelf());
+    EXPECT_EQ(stars(locked), 0);
+  }
+  EXPECT_EQ(map.Item(7)->LevelText->Text(), "07");
+  EXPECT_EQ(map.Item(10)->LevelText->Text(), "10");
+  EXPECT_EQ(map.StarCountText->Text(), "6/120");
+
+  map.Item(5)->goLevelButton->Click();
+  Settle();
+  EXPECT_TRUE(Arrived(T::LevelSelect)) << "a locked level opens nothing";
+  map.Item(2)->goLevelButton->Click();
+  Settle();
+  EXPECT_TRUE(Arrived(T::LevelInfo));
+  EXPECT_EQ(LevelInfoControllor::Instance()->levelId, 2);
+  EXPECT_EQ(LevelInfoControllor::Instance()->LevelText->Text(), "Race 2");
+}
+
+TEST_F(MenuScene, TheStartButtonSpendsTheLastStaminaPointAndThenRefuses) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetItemNum(PlayerData::ItemType::Strength, 1);
+  Start();
+  LevelInfoControllor& detail = *LevelInfoControllor::Instance();
+  detail.InitData(1);
+  Menu().ShowModule(T::LevelInfo);
+  Settle();
+  detail.StartOnClick();
+  EXPECT_EQ(player.GetItemNum(PlayerData::ItemType::Strength), 0);
+  ASSERT_TRUE(RunUntil([&] { return Arrived(T::GamePlayerUI); })) << "the race loads";
+  EXPECT_EQ(player.GetSelectedLevel(), 1);
+  EXPECT_EQ(player.GetGameMode(), "Level");
+
+  RaceExit::ToLevelInfo(1);
+  ASSERT_TRUE(RunUntil([&] { return Arrived(T::LevelInfo); }));
+  LevelInfoControllor::Instance()->StartOnClick();
+  Settle();
+  EXPECT_TRUE(Arrived(T::LevelInfo)) << "no race without stamina";
+  EXPECT_EQ(player.GetItemNum(PlayerData::ItemType::Strength), 0);
+  ASSERT_NE(DialogBox::Instance(), nullptr);
+  EXPECT_EQ(DialogBox::Instance()->TextInfo->Text(), LevelInfoControllor::kNoStaminaText);
+}
+
+TEST_F(MenuScene, ASceneChangeGoesThroughTheLoadingPageAndLeavesNothingOfTheOldScene) {
+  Start();
+  const auto allMade = [] { return !Menu().IsCreating(); };
+  int oldListenerCalls = 0;
+  PlayerData& player = PlayerData::Instance();
+  player.CoinChangeEvent.Add([&](const int&) { ++oldListenerCalls; });
+
+  LevelInfoControllor::Instance()->InitData(1);
+  LevelInfoControllor::Instance()->StartOnClick();
+  std::vector<float> progress;
+  ASSERT_TRUE(RunUntil([&] {
+    if (LoadingPage::Instance()->IsLoading()) progress.push_back(LoadingPage::Instance()->curProgress);
+    return Arrived(T::GamePlayerUI);
+  }));
+  ASSERT_FALSE(progress.empty()) << "the page was up while the race loaded";
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(progress.back(), 100.0f);
+  EXPECT_EQ(GetWorld().ActiveSceneName(), "GameScene");
+  ASSERT_TRUE(RunUntil([] { return GameData::Instance() && !GameData::Instance()->IsPause(); }))
+      << "the page handed the race over: it counts down and starts";
+
+  player.AddItemNum(PlayerData::ItemType::Coin, 5);
+  EXPECT_EQ(oldListenerCalls, 0) << "the menu's listeners went with the menu";
+  std::size_t buttons = 0;
+  for (int round = 0; round < 3; ++round) {
+    RaceExit::ToMenu(T::MainInterface);
+    ASSERT_TRUE(RunUntil([&] { return Arrived(T::MainInterface) && allMade(); }));
+    if (round == 0) buttons = RegisteredButtons();
+    EXPECT_EQ(RegisteredButtons(), buttons) << "round " << round << ": the focus registry holds this scene's buttons only";
+    GlobalConst::SceneName = SceneType::GameScene;
+    LoadingPage::LoadScene();
+    ASSERT_TRUE(RunUntil([] { return Arrived(T::GamePlayerUI); }));
+  }
+}
+
+struct Arrival {
+  T requested;
+  T current;
+};
+
+TEST_F(MenuScene, AfterARaceTheMenuReopensTheDialogTheResultsAskFor) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetCurrentChallengeLevel(3);
+  player.SetSelectedLevel(2);
+  Start(SceneType::GameScene);
+  for (const Arrival arrival : {Arrival{T::LevelInfo, T::LevelInfo}, Arrival{T::LockTip, T::LockTip},
+                                // The map goes on to the level to beat.
+                                Arrival{T::LevelSelect, T::LevelInfo}, Arrival{T::MainInterface, T::MainInterface}}) {
+    SCOPED_TRACE(std::string(EnumName(arrival.requested)));
+    if (arrival.requested == T::LevelInfo) {
+      RaceExit::ToLevelInfo(3);
+    } else {
+      RaceExit::ToMenu(arrival.requested);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Arrived(arrival.current); }));
+    Settle();
+    EXPECT_TRUE(Arrived(arrival.current));
+    if (arrival.current == T::LevelInfo) {
+      EXPECT_EQ(LevelInfoControllor::Instance()->levelId, 3);
+      EXPECT_EQ(Menu().GetBox(T::LevelInfo)->preBoxType, T::LevelSelect) << "closing it shows the map";
+    }
+    if (arrival.current == T::LockTip) {
+      EXPECT_EQ(LockTipControllor::Instance()->tipText->Text(), LockTipControllor::Instance()->tipStr2);
+    }
+    GlobalConst::SceneName = SceneType::GameScene;
+    LoadingPage::LoadScene();
+    ASSERT_TRUE(RunUntil([] { return Arrived(T::GamePlayerUI); }));
+  }
+}
+
+TEST_F(MenuScene, APlayerWalksFromTheMainScreenThroughARaceBackToIt) {
+  std::string error;
+  const auto text = Files::ReadFile(test::SourceDir() / "tests/scenes/menu-walk.txt");
+  ASSERT_TRUE(text);
+  GameSessionOptions options;
+  options.autoplay = true;
+  options.script = KeyScript::Parse(*text, error);
+  ASSERT_TRUE(options.script) << error;
+  std::string failure = "the script did not end";
+  options.onScriptDone = [&](const std::string& why) { failure = why; };
+  PlayerData& player = PlayerData::Instance();
+  const int stamina = player.GetItemNum(PlayerData::ItemType::Strength);
+  Start(SceneType::UIScene, std::move(options));
+  // The star awards pay stamina back at the results: the spending shows while the race runs.
+  int staminaInRace = -1;
+  Session().Loop().AddHook(LoopPhase::FrameEnd, [&] {
+    if (staminaInRace < 0 && Arrived(T::GamePlayerUI)) staminaInRace = player.GetItemNum(PlayerData::ItemType::Strength);
+  });
+  ASSERT_TRUE(RunUntil([&] { return failure != "the script did not end"; }, 60 * 60 * 10));
+  EXPECT_EQ(failure, "");
+  EXPECT_TRUE(Arrived(T::MainInterface));
+  EXPECT_NE(Session().RaceSummary().find("\"finished\":true"), std::string::npos) << Session().RaceSummary();
+  EXPECT_EQ(staminaInRace, stamina - 1) << "the race took one stamina point";
+  EXPECT_EQ(player.GetCurrentChallengeLevel(), 2) << "the race was won and opened level 2";
+}
+
+TEST(MenuKeyScript, BadLinesAreRefusedWithTheirNumber) {
+  std::string error;
+  EXPECT_TRUE(KeyScript::Parse("# a walk\n\npress Enter\nwait 0.5\nuntil LevelInfo\n", error));
+  for (const char* bad : {"press jump", "wait soon", "wait -1", "until Nowhere", "fly away", "press"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(KeyScript::Parse(std::string("press enter\n") + bad + "\n", error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  }
+}
+
+}  // namespace
