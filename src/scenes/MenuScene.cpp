@@ -4,6 +4,7 @@
 #include "platform/Pool.h"
 #include "platform/World.h"
 #include "race/view/CharacterTemplates.h"
+#include "ui/character/CharacterModules.h"
 #include "ui/menu/BGManager.h"
 #include "ui/menu/MenuModules.h"
 #include "ui/modules/DialogBox.h"
@@ -14,7 +15,9 @@ using namespace orvik;
 void BuildMenuScene(World& world, std::function<void()> quit) {
   // The showcase spawns the karts the race spawns.
   RegisterCharacterTemplates(world);
-  MenuModules::RegisterTemplates(world.GetPools().Get(UIModuleManager::kPoolName), std::move(quit));
+  Pool& modules = world.GetPools().Get(UIModuleManager::kPoolName);
+  MenuModules::RegisterTemplates(modules, std::move(quit));
+  CharacterModules::RegisterTemplates(modules);
 
   Node& scene = world.CreateNode("UIScene");
   scene.AddComponent<UIManager>();

@@ -117,7 +117,7 @@ class MenuKeys : public MenuFixture, public ::testing::WithParamInterface<bool> 
     while (!queue.empty()) {
       Node* node = GetWorld().Get(queue.back());
       queue.pop_back();
-      if (!node || !reached.insert(node->Name()).second) continue;
+      if (!node || !reached.insert(PathOf(*node)).second) continue;
       for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) {
         PublicSceneObject& focus = PublicSceneObject::Instance();
         focus.focusPoint.SetCurrentFocusItem(*node->GetComponent<UIButton>());
@@ -128,10 +128,15 @@ class MenuKeys : public MenuFixture, public ::testing::WithParamInterface<bool> 
     }
     return reached;
   }
+  static std::string PathOf(const Node& button) { return button.Parent()->Name() + "/" + button.Name(); }
+  // The screen's buttons, and the counter bar's over the main screen.
   static std::set<std::string> Shown(T type) {
     std::set<std::string> names;
-    for (const UIButton* button : Menu().GetBox(type)->BoxAllButtonList)
-      if (button->GetNode().ActiveInHierarchy()) names.insert(button->GetNode().Name());
+    for (const T box : {type, T::PropertyDisplay}) {
+      if (box == T::PropertyDisplay && type != T::MainInterface) continue;
+      for (const UIButton* button : Menu().GetBox(box)->BoxAllButtonList)
+        if (button->GetNode().ActiveInHierarchy()) names.insert(PathOf(button->GetNode()));
+    }
     return names;
   }
 };
@@ -226,7 +231,8 @@ TEST_F(MenuScene, TheStartButtonSpendsTheLastStaminaPointAndThenRefuses) {
   ASSERT_TRUE(RunUntil([&] { return Arrived(T::LevelInfo); }));
   LevelInfoControllor::Instance()->StartOnClick();
   Settle();
-  EXPECT_TRUE(Arrived(T::LevelInfo)) << "no race without stamina";
+  EXPECT_EQ(GetWorld().ActiveSceneName(), "UIScene") << "no race without stamina";
+  EXPECT_TRUE(Arrived(T::Strength)) << "the stamina offers open instead";
   EXPECT_EQ(player.GetItemNum(PlayerData::ItemType::Strength), 0);
   ASSERT_NE(DialogBox::Instance(), nullptr);
   EXPECT_EQ(DialogBox::Instance()->TextInfo->Text(), LevelInfoControllor::kNoStaminaText);

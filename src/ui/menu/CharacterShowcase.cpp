@@ -8,6 +8,7 @@
 #include "platform/UIButton.h"
 #include "platform/UIFactory.h"
 #include "platform/UISprite.h"
+#include "ui/character/SwipeArea.h"
 #include "ui/menu/MenuDialog.h"
 #include "ui/menu/PagePoint.h"
 #include "ui/sound/AudioManger.h"
@@ -59,11 +60,15 @@ void CharacterShowcase::AddArrows(orvik::Node& parent, glm::vec2 centre, float h
 void CharacterShowcase::TurnToLeft() { Turn(-1); }
 void CharacterShowcase::TurnToRight() { Turn(1); }
 
-void ShowcaseSwipe::OnPointerRelease(bool /*inside*/) {
-  if (!showcase) return;
-  const float moved = upPos.x - downPos.x;
-  if (moved > kSwipeDistance)
-    showcase->TurnToLeft();
-  else if (moved < -kSwipeDistance)
-    showcase->TurnToRight();
+void CharacterShowcase::AddSwipe(orvik::Node& area) {
+  auto& swipe = area.AddComponent<SwipeArea>();
+  swipe.onDown = [this](glm::vec2 at) { downPos = at; };
+  swipe.onUp = [this](glm::vec2 at) {
+    upPos = at;
+    const float moved = upPos.x - downPos.x;
+    if (moved > kSwipeDistance)
+      TurnToLeft();
+    else if (moved < -kSwipeDistance)
+      TurnToRight();
+  };
 }

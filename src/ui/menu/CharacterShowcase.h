@@ -4,7 +4,6 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/UIPointerTarget.h"
 
 class PagePoint;
 namespace orvik {
@@ -24,6 +23,8 @@ class CharacterShowcase {
   PagePoint* pagePoint = nullptr;
   // Called after every turn with the new index.
   std::function<void(int)> onTurned;
+  glm::vec2 downPos{0.0f};
+  glm::vec2 upPos{0.0f};
 
   // Reads the owned characters from the profile.
   void InitData();
@@ -33,6 +34,9 @@ class CharacterShowcase {
   // Lights the dot of the shown character (and makes the dots on the first call).
   void InitPagePoint(bool firstInit);
 
+  // A horizontal swipe over `area` of more than 30 units turns the showcase.
+  static constexpr float kSwipeDistance = 30.0f;
+  void AddSwipe(orvik::Node& area);
   // The left and right arrow buttons ("LeftButton", "RightButton") that turn the showcase,
   // `halfGap` either side of `centre`.
   void AddArrows(orvik::Node& parent, glm::vec2 centre, float halfGap, float size);
@@ -44,20 +48,4 @@ class CharacterShowcase {
 
  private:
   void Turn(int step);
-};
-
-// The showcase's touch area: a horizontal swipe of more than 30 screen units turns it.
-class ShowcaseSwipe : public orvik::UIPointerTarget {
- public:
-  static constexpr float kSwipeDistance = 30.0f;
-  CharacterShowcase* showcase = nullptr;
-  glm::vec2 downPos{0.0f};
-  glm::vec2 upPos{0.0f};
-
-  void OnPointerPress(glm::vec2 position) override { downPos = upPos = position; }
-  bool OnPointerDrag(glm::vec2 position, glm::vec2 /*delta*/) override {
-    upPos = position;
-    return true;
-  }
-  void OnPointerRelease(bool /*inside*/) override;
 };

@@ -96,7 +96,7 @@ Node& LevelInfoControllor::Build(World& world) {
   info.RoleImage = &UIFactory::Icon(right, "RoleImage", {0, 50}, {190, 190}, "role_tobi");
   info.RoleImage->depth = 1;
   info.RoleImage->GetNode().AddComponent<UIBoxCollider>().size = {190, 190};
-  info.RoleImage->GetNode().AddComponent<ShowcaseSwipe>().showcase = &info.showcase;
+  info.showcase.AddSwipe(info.RoleImage->GetNode());
   Node& locked = UIFactory::Panel(right, "Locked", {0, 130}, {140, 36}, Color(0, 0, 0, 0.55f), "pill").GetNode();
   locked.GetComponent<UISprite>()->depth = 2;
   UIFactory::Icon(locked, "Lock", {-42, 0}, {24, 24}, "lock").depth = 3;

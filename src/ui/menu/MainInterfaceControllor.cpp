@@ -44,21 +44,23 @@ struct ModuleButtonSpec {
   UISceneModuleType module;
 };
 constexpr glm::vec2 kSideButton{150, 54};
+// Screens of the player's own on the left; the offers and events (none in this game) on the
+// right, under the counter bar and the settings.
 const ModuleButtonSpec kModuleButtons[] = {
-    {"SignInButton", "Sign in", "activity_signin", {-415, 150}, UISceneModuleType::SignIn},
-    {"MissionButton", "Missions", "activity_dailymission", {-415, 85}, UISceneModuleType::DailyMission},
-    {"AchieveButton", "Trophies", "activity_achievement", {-415, 20}, UISceneModuleType::Achievement},
-    {"TurnplateButton", "Lucky wheel", "activity_turnplate", {-415, -45}, UISceneModuleType::Turnplate},
-    {"ConversionButton", "Convert", "apple_1", {-415, -110}, UISceneModuleType::ConvertCenter},
-    {"ActivityButton", "Events", "", {415, 150}, UISceneModuleType::Activity},
-    {"ShopButton", "Shop", "coin_1", {415, 85}, UISceneModuleType::Shop},
-    {"MonthCardGiftButton", "Month card", "", {415, 20}, UISceneModuleType::MonthCardGift},
-    {"DiscountGiftButton", "Offers", "", {415, -45}, UISceneModuleType::DiscountGift},
-    {"TalivenFamilyButton", "Family", "", {415, -110}, UISceneModuleType::TalivenFamily},
-    {"SmashEggButton", "Eggs", "coloregg_1", {415, -175}, UISceneModuleType::SmashEgg},
-    {"ExchangeCodeButton", "Codes", "", {300, 150}, UISceneModuleType::ExchangeCode},
-    {"ExchangeActivityButton", "Exchange", "", {300, 85}, UISceneModuleType::ExchangeActivity},
-    {"ComplainButton", "Feedback", "", {300, 20}, UISceneModuleType::Complain},
+    {"SignInButton", "Sign in", "activity_signin", {-415, 190}, UISceneModuleType::SignIn},
+    {"MissionButton", "Missions", "activity_dailymission", {-415, 136}, UISceneModuleType::DailyMission},
+    {"AchieveButton", "Trophies", "activity_achievement", {-415, 82}, UISceneModuleType::Achievement},
+    {"TurnplateButton", "Lucky wheel", "activity_turnplate", {-415, 28}, UISceneModuleType::Turnplate},
+    {"ConversionButton", "Convert", "apple_1", {-415, -26}, UISceneModuleType::ConvertCenter},
+    {"ExchangeCodeButton", "Codes", "", {-415, -80}, UISceneModuleType::ExchangeCode},
+    {"ExchangeActivityButton", "Exchange", "", {-415, -134}, UISceneModuleType::ExchangeActivity},
+    {"ComplainButton", "Feedback", "", {-415, -188}, UISceneModuleType::Complain},
+    {"ActivityButton", "Events", "", {415, 130}, UISceneModuleType::Activity},
+    {"ShopButton", "Shop", "coin_1", {415, 76}, UISceneModuleType::Shop},
+    {"MonthCardGiftButton", "Month card", "", {415, 22}, UISceneModuleType::MonthCardGift},
+    {"DiscountGiftButton", "Offers", "", {415, -32}, UISceneModuleType::DiscountGift},
+    {"TalivenFamilyButton", "Family", "", {415, -86}, UISceneModuleType::TalivenFamily},
+    {"SmashEggButton", "Eggs", "coloregg_1", {415, -140}, UISceneModuleType::SmashEgg},
 };
 
 // A red counter in the button's corner: its parent shows only while the count is positive.
@@ -102,18 +104,18 @@ Node& MainInterfaceControllor::Build(World& world) {
   // The stage: swiping anywhere over the kart turns the showcase, as the arrows do.
   Node& stage = UIFactory::Panel(root, "ModelTouchArea", {0, 20}, {420, 300}, Color(1, 1, 1, 0), "white").GetNode();
   stage.AddComponent<UIBoxCollider>().size = {420, 300};
-  stage.AddComponent<ShowcaseSwipe>().showcase = &main.showcase;
+  main.showcase.AddSwipe(stage);
   main.showcase.AddArrows(root, {0, 20}, 235, 64);
 
-  UISprite& plate = UIFactory::Panel(root, "NamePlate", {0, -150}, {440, 84}, Color(0, 0, 0, 0.35f), "pill");
+  UISprite& plate = UIFactory::Panel(root, "NamePlate", {0, -128}, {440, 80}, Color(0, 0, 0, 0.35f), "pill");
   plate.depth = -1;
-  main.NameText = &UIFactory::Label(root, "NameText", {0, -132}, {400, 44}, "", 34.0f, Color(1));
-  main.DescText = &UIFactory::Label(root, "DescText", {0, -168}, {420, 30}, "", 19.0f, Color(1, 1, 1, 0.9f));
+  main.NameText = &UIFactory::Label(root, "NameText", {0, -111}, {400, 42}, "", 32.0f, Color(1));
+  main.DescText = &UIFactory::Label(root, "DescText", {0, -145}, {420, 30}, "", 19.0f, Color(1, 1, 1, 0.9f));
   Node& locked = UIFactory::Panel(root, "Locked", {0, 110}, {150, 40}, Color(0, 0, 0, 0.55f), "pill").GetNode();
   UIFactory::Icon(locked, "Lock", {-45, 0}, {26, 26}, "lock").depth = 1;
   UIFactory::Label(locked, "Text", {15, 0}, {100, 34}, "Locked", 22.0f, Color(1)).depth = 1;
   main.LockedGO = locked.Handle();
-  main.pagePoint = &PagePoint::Build(root, {0, -205, 0});
+  main.pagePoint = &PagePoint::Build(root, {0, -184, 0});
   main.showcase.pagePoint = main.pagePoint;
 
   // The races and the character's upgrade along the bottom.
@@ -121,16 +123,23 @@ Node& MainInterfaceControllor::Build(World& world) {
   main.goLevelGameButton->onClick.push_back([&main] { main.LevelGameOnClick(); });
   main.goClassicGameButton = &UIFactory::Button(root, "ClassicGameButton", {105, -245}, {210, 74}, "Endless", MenuColors::kOrange, 28.0f);
   main.goClassicGameButton->onClick.push_back([&main] { main.ClassicGameOnClick(); });
-  main.goMaxLevelButton = &UIFactory::Button(root, "MaxLevelButton", {-125, -245}, {190, 70}, "Upgrade", MenuColors::kBlue, 26.0f);
+  main.goMaxLevelButton = &UIFactory::Button(root, "MaxLevelButton", {-125, -245}, {200, 80}, "Upgrade", MenuColors::kBlue, 26.0f);
   main.goMaxLevelButton->onClick.push_back([&main] { main.MaxLevelOnClick(); });
   main.UpgradeCountText = &Badge(*main.goMaxLevelButton, {88, 28});
   main.moduleButtons.push_back({main.goMaxLevelButton, UISceneModuleType::CharacterDetail});
-  Node& cost = UIFactory::Panel(main.goMaxLevelButton->GetNode(), "UpgradeCost", {0, 53}, {150, 34}, Color(0, 0, 0, 0.35f), "pill").GetNode();
-  main.CoinTypeGO = UIFactory::Icon(cost, "CoinType", {-50, 0}, {26, 26}, "coin_1").GetNode().Handle();
-  main.JewelTypeGO = UIFactory::Icon(cost, "JewelType", {-50, 0}, {26, 26}, "jewel_1").GetNode().Handle();
-  main.upgradeCostText = &UIFactory::Label(cost, "CostText", {12, 0}, {100, 30}, "", 20.0f, Color(1));
+  // The price sits on the button, under its caption.
+  Node& upgrade = main.goMaxLevelButton->GetNode();
+  if (Node* caption = upgrade.Find("Label")) caption->localPosition.y = 13.0f;
+  Node& cost = upgrade.GetWorld().CreateNode("UpgradeCost", &upgrade);
+  cost.localPosition = {0, -19, 0};
+  main.CoinTypeGO = UIFactory::Icon(cost, "CoinType", {-36, 0}, {24, 24}, "coin_1").GetNode().Handle();
+  main.JewelTypeGO = UIFactory::Icon(cost, "JewelType", {-36, 0}, {24, 24}, "jewel_1").GetNode().Handle();
+  main.upgradeCostText = &UIFactory::Label(cost, "CostText", {10, 0}, {80, 26}, "", 19.0f, Color(1));
+  for (const NodeHandle part : {main.CoinTypeGO, main.JewelTypeGO}) world.Get(part)->GetComponent<UISprite>()->depth = 1;
+  main.upgradeCostText->depth = 1;
 
-  UIButton& setting = UIFactory::Button(root, "SettingButton", {425, 255}, {130, 52}, "Settings", MenuColors::kBlue, 22.0f);
+  // Under the counter bar, which takes the top right corner.
+  UIButton& setting = UIFactory::Button(root, "SettingButton", {425, 195}, {130, 52}, "Settings", MenuColors::kBlue, 22.0f);
   setting.onClick.push_back([&main] { main.OpenModuleOnClick(UISceneModuleType::Setting); });
   main.moduleButtons.push_back({&setting, UISceneModuleType::Setting});
   for (const ModuleButtonSpec& spec : kModuleButtons) {

@@ -206,7 +206,7 @@ TEST_F(CharacterDetailTest, TheNextRaceDrivesTheUpgradedCharacter) {
   options.autoplay = true;
   HeadlessGame game(options);
   GameSession& session = game.Session();
-  session.LoadFirstScene(false);
+  session.LoadFirstScene(SceneType::GameScene);
   const CarMove* player = nullptr;
   for (int frame = 0; frame < 600 && !player; ++frame) {
     session.Run(1);
