@@ -4,7 +4,6 @@
 #include "platform/Pool.h"
 #include "platform/World.h"
 #include "race/view/CharacterTemplates.h"
-#include "ui/character/CharacterModules.h"
 #include "ui/menu/BGManager.h"
 #include "ui/menu/MenuModules.h"
 #include "ui/modules/DialogBox.h"
@@ -15,9 +14,7 @@ using namespace orvik;
 void BuildMenuScene(World& world, std::function<void()> quit) {
   // The showcase spawns the karts the race spawns.
   RegisterCharacterTemplates(world);
-  Pool& modules = world.GetPools().Get(UIModuleManager::kPoolName);
-  MenuModules::RegisterTemplates(modules, std::move(quit));
-  CharacterModules::RegisterTemplates(modules);
+  MenuModules::RegisterTemplates(world.GetPools().Get(UIModuleManager::kPoolName), std::move(quit));
 
   Node& scene = world.CreateNode("UIScene");
   scene.AddComponent<UIManager>();
