@@ -61,7 +61,7 @@ class DisplayRace : public test::ProfileFixture {
     GameSessionOptions options;
     options.autoplay = autoplay;
     game = std::make_unique<HeadlessGame>(options);
-    game->Session().LoadFirstScene(false);
+    game->Session().LoadFirstScene(SceneType::GameScene);
     for (int frame = 0; frame < 60 * 30 && !Running(); ++frame) Frames(1);
     ASSERT_TRUE(Running()) << "the race starts";
   }
