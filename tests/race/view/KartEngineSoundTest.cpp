@@ -77,7 +77,7 @@ TEST_F(KartEngineSoundRace, TheEngineFollowsThePlayersSpeedAndIsSilentWhenPaused
   HeadlessGame game(options);
   GameSession& session = game.Session();
   HeadlessAudio& sound = game.Sound();
-  session.LoadFirstScene(false);
+  session.LoadFirstScene(SceneType::GameScene);
   const int clipsReadAtLoad = sound.ClipsRead();
   EXPECT_GT(clipsReadAtLoad, 100) << "the race scene reads every clip as it loads";
 
