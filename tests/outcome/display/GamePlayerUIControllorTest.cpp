@@ -13,6 +13,7 @@
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "outcome/RaceTimeText.h"
+#include "outcome/display/PropTips.h"
 #include "outcome/display/UIItemData.h"
 #include "platform/Device.h"
 #include "platform/InputEvents.h"
@@ -241,6 +242,24 @@ TEST_F(DisplayRace, UpAndSpaceFireTheHeldPropThroughItsButton) {
   Frames(1);
   Key(Key::Space);
   EXPECT_EQ(player.curHavePropId, 0);
+}
+
+TEST_F(DisplayRace, OnePropTipAtATime) {
+  Start(3, false);
+  PropControl& player = *PropControl::PlayerProps();
+  PropTips& tips = *PropTips::Instance();
+  player.ShowBeHitEvent.Invoke(PropType::Missile);
+  Frames(1);
+  ASSERT_TRUE(tips.isShowing);
+  EXPECT_TRUE(tips.typeBeHit.node->ActiveSelf());
+  EXPECT_EQ(tips.typeBeHit.text->Text(), "Hit by Missile");
+  Seconds(0.5f);
+  player.ShowHitEvent.Invoke(PropType::Lighting);
+  EXPECT_FALSE(tips.typeHit.node->ActiveSelf()) << "a second tip within the first is dropped";
+  Seconds(1.2f);
+  EXPECT_FALSE(tips.isShowing) << "the tip is gone after its 1.5 s";
+  player.ShowHitEvent.Invoke(PropType::Lighting);
+  EXPECT_EQ(tips.typeHit.text->Text(), "Lightning hit!");
 }
 
 TEST_F(DisplayRace, TheSkillButtonsWaitForTheThirdLevelAndTheirKeysWithThem) {
