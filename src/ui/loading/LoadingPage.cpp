@@ -51,8 +51,8 @@ Node& LoadingPage::Build(World& world) {
   UIText& title = UIFactory::Label(root, "Title", {0, 120}, {900, 110}, kGameName, 84.0f, Color(1));
   title.shadow = true;
   title.shadowOffset = {4, -4};
-  UIFactory::Panel(root, "ProgressTrack", {0, -60}, {kBarWidth + 16, 44}, Color(0, 0, 0, 0.3f), "pill");
-  UISprite& bar = UIFactory::Panel(root, "ProgressBar", {0, -60}, {kBarWidth, 30}, Color(1.0f, 0.78f, 0.2f, 1.0f), "pill");
+  UIFactory::Panel(root, "ProgressTrack", {0, -60}, {kBarWidth + 16, 46}, Color(0, 0, 0, 0.3f), "white");
+  UISprite& bar = UIFactory::Panel(root, "ProgressBar", {0, -60}, {kBarWidth, 30}, Color(1.0f, 0.78f, 0.2f, 1.0f), "white");
   bar.type = UISprite::Type::Filled;
   bar.fillAmount = 0.0f;
   bar.depth = 1;

@@ -34,6 +34,7 @@ namespace {
 constexpr const char* kItemsPool = "UIItemsPool";
 constexpr float kContentMargin = 140.0f;
 constexpr float kRoadDotSpacing = 26.0f;
+constexpr float kRoadClearance = 52.0f;
 constexpr float kTapEffectSeconds = 0.35f;
 
 const Color kWonText{193 / 255.0f, 91 / 255.0f, 28 / 255.0f, 1.0f};
@@ -52,7 +53,7 @@ Node& LevelSelectControllor::Build(World& world) {
   root.AddComponent<UIBoxTween>().ShowTweenMode = _ShowTweenMode::BottomToTop;
   // The map covers the whole screen, whatever its shape.
   UIFactory::Panel(root, "Background", {0, 0}, {4000, 4000}, Color(0.42f, 0.72f, 0.38f, 1.0f), "white").depth = -3;
-  map.scrollArea = &UIFactory::ScrollArea(root, "ScrollArea", {0, -30}, {1000, kVisibleLength},
+  map.scrollArea = &UIFactory::ScrollArea(root, "ScrollArea", {0, -65}, {1000, kVisibleLength},
                                           UIScrollArea::Direction::Vertical, 1000.0f);
   Node& content = *world.Get(map.scrollArea->content);
   map.RoadItemContainer = world.CreateNode("RoadItemContainer", &content).Handle();
@@ -62,13 +63,14 @@ Node& LevelSelectControllor::Build(World& world) {
   tap.GetNode().SetActive(false);
   map.DianJiPS = tap.GetNode().Handle();
 
-  // The bar lies above the scrolled map, which it never overlaps.
-  UIFactory::Panel(root, "TopBar", {0, 262}, {4000, 76}, Color(0.12f, 0.3f, 0.2f, 0.85f), "white");
-  UIFactory::Label(root, "Title", {0, 262}, {400, 60}, "Choose a level", 36.0f, Color(1));
+  // The bars lie above the scrolled map, which they never overlap: the counter bar's band on
+  // top (the back button at its left), the title and the stars won below it.
+  UIFactory::Panel(root, "TopBar", {0, 236}, {4000, 136}, Color(0.12f, 0.3f, 0.2f, 0.85f), "white");
   UIButton& back = UIFactory::Button(root, "BackButton", {-420, 262}, {130, 54}, "Back", MenuColors::kOrange, 24.0f);
   back.onClick.push_back([&map] { map.Back(); });
-  UIFactory::Icon(root, "StarIcon", {340, 262}, {36, 36}, "star");
-  map.StarCountText = &UIFactory::Label(root, "StarCountText", {420, 262}, {120, 40}, "0", 26.0f, Color(1), UIText::Align::Left);
+  UIFactory::Label(root, "Title", {0, 198}, {400, 50}, "Choose a level", 32.0f, Color(1));
+  UIFactory::Icon(root, "StarIcon", {340, 198}, {34, 34}, "star");
+  map.StarCountText = &UIFactory::Label(root, "StarCountText", {418, 198}, {120, 40}, "0", 24.0f, Color(1), UIText::Align::Left);
   return root;
 }
 
@@ -168,6 +170,9 @@ void LevelSelectControllor::LayRoad(const std::vector<glm::vec3>& positions) {
     const float length = glm::length(glm::vec2(to - from));
     const int steps = static_cast<int>(length / kRoadDotSpacing);
     for (int s = 1; s < steps; ++s) {
+      // The road stops short of the markers' rings.
+      const float along = length * static_cast<float>(s) / steps;
+      if (along < kRoadClearance || along > length - kRoadClearance) continue;
       const glm::vec3 at = from + (to - from) * (static_cast<float>(s) / steps);
       UIFactory::Icon(*road, "Road" + std::to_string(dot++), {at.x, at.y}, {16, 16}, "circle", Color(0.95f, 0.9f, 0.7f, 1.0f));
     }

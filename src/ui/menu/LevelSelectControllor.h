@@ -21,7 +21,7 @@ class LevelSelectItem;
 // levels goes on to the level to beat.
 class LevelSelectControllor : public UIBoxBase {
  public:
-  static constexpr float kVisibleLength = 470.0f;
+  static constexpr float kVisibleLength = 460.0f;
   static constexpr float kDelayShowLevelInfo = 0.1f;
   static constexpr int kAutoOpenBelowLevel = 4;
 

@@ -36,7 +36,7 @@ Node& LevelSelectItem::Build(World& world) {
   if (UISprite* face = button.GetComponent<UISprite>()) face->SetSpriteName("circle");
   item.goLevelButton = &button;
   button.onClick.push_back([&item] { item.LevelOnClick(); });
-  item.IconImage = &UIFactory::Icon(button.GetNode(), "IconImage", {0, 6}, {76, 76}, "LevelIcon_Meadow");
+  item.IconImage = &UIFactory::Icon(button.GetNode(), "IconImage", {0, 8}, {64, 64}, "LevelIcon_Meadow");
   item.IconHeadImage = &UIFactory::Icon(button.GetNode(), "IconHeadImage", {0, 6}, {70, 70}, "icon_tobi");
   item.IconHeadGrayImage = &UIFactory::Icon(button.GetNode(), "IconHeadGrayImage", {0, 8}, {44, 44}, "lock");
   for (UISprite* icon : {item.IconImage, item.IconHeadImage, item.IconHeadGrayImage}) icon->depth = 1;

@@ -23,12 +23,12 @@ std::string Percent(float value) { return std::to_string(static_cast<int>(value 
 // A volume row: its name, a slider with its percentage, and minus and plus keys, so that the
 // keyboard and a gamepad reach the volume as a finger does.
 UISlider& VolumeRow(Node& root, const std::string& name, const char* caption, float y, float value) {
-  UIFactory::Label(root, name + "Text", {-200, y}, {120, 40}, caption, 26.0f, MenuColors::kInk, UIText::Align::Left);
+  UIFactory::Label(root, name + "Text", {-215, y}, {120, 40}, caption, 26.0f, MenuColors::kInk, UIText::Align::Left);
   UISlider& slider = UIFactory::Slider(root, name + "ValueBar", {20, y}, {200, 18}, MenuColors::kBlue, value);
-  UIText& percent = UIFactory::Label(root, name + "Value", {235, y}, {70, 40}, Percent(value), 22.0f, MenuColors::kInk);
+  UIText& percent = UIFactory::Label(root, name + "Value", {245, y}, {70, 40}, Percent(value), 22.0f, MenuColors::kInk);
   slider.onChange.push_back([&percent](float v) { percent.SetText(Percent(v)); });
-  UIButton& down = UIFactory::Button(root, name + "DownButton", {-105, y}, {44, 44}, "-", MenuColors::kBlue, 30.0f);
-  UIButton& up = UIFactory::Button(root, name + "UpButton", {145, y}, {44, 44}, "+", MenuColors::kBlue, 30.0f);
+  UIButton& down = UIFactory::Button(root, name + "DownButton", {-120, y}, {44, 44}, "-", MenuColors::kBlue, 30.0f);
+  UIButton& up = UIFactory::Button(root, name + "UpButton", {170, y}, {44, 44}, "+", MenuColors::kBlue, 30.0f);
   down.onClick.push_back([&slider] { slider.SetValue(slider.Value() - SettingControllor::kVolumeStep); });
   up.onClick.push_back([&slider] { slider.SetValue(slider.Value() + SettingControllor::kVolumeStep); });
   return slider;
@@ -42,12 +42,12 @@ Node& SettingControllor::Build(World& world) {
   auto& tween = root.AddComponent<UIBoxTween>();
   tween.ShowTweenMode = _ShowTweenMode::Enlarge;
   tween.HideTweenMode = _HideTweenMode::Shrink;
-  dialog.goCloseButton = &MenuDialog::Frame(root, dialog, {600, 380}, "Settings");
+  dialog.goCloseButton = &MenuDialog::Frame(root, dialog, {620, 330}, "Settings");
   PlayerData& player = PlayerData::Instance();
-  dialog.MusicValueBar = &VolumeRow(root, "Music", "Music", 60, player.GetMusicVolume());
-  dialog.SoundValueBar = &VolumeRow(root, "Sound", "Sound", -20, player.GetSoundVolume());
-  dialog.goAboutButton = &UIFactory::Button(root, "AboutButton", {-110, -125}, {190, 60}, "About", MenuColors::kOrange, 24.0f);
-  dialog.goMoreButton = &UIFactory::Button(root, "MoreButton", {110, -125}, {190, 60}, "More games", MenuColors::kOrange, 24.0f);
+  dialog.MusicValueBar = &VolumeRow(root, "Music", "Music", 40, player.GetMusicVolume());
+  dialog.SoundValueBar = &VolumeRow(root, "Sound", "Sound", -40, player.GetSoundVolume());
+  dialog.goAboutButton = &UIFactory::Button(root, "AboutButton", {-110, -110}, {190, 56}, "About", MenuColors::kOrange, 24.0f);
+  dialog.goMoreButton = &UIFactory::Button(root, "MoreButton", {110, -110}, {190, 56}, "More games", MenuColors::kOrange, 24.0f);
   dialog.goAboutButton->onClick.push_back([&dialog] { dialog.AboutOnClick(); });
   dialog.goMoreButton->onClick.push_back([&dialog] { dialog.MoreGameOnClick(); });
   return root;
