@@ -21,6 +21,7 @@
 #include "scenes/HeadlessGame.h"
 #include "scenes/KeyScript.h"
 #include "support/TestSupport.h"
+#include "ui/character/SwipeArea.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/menu/LevelInfoControllor.h"
 #include "ui/menu/LevelSelectControllor.h"
@@ -236,6 +237,44 @@ TEST_F(MenuScene, TheStartButtonSpendsTheLastStaminaPointAndThenRefuses) {
   EXPECT_EQ(player.GetItemNum(PlayerData::ItemType::Strength), 0);
   ASSERT_NE(DialogBox::Instance(), nullptr);
   EXPECT_EQ(DialogBox::Instance()->TextInfo->Text(), LevelInfoControllor::kNoStaminaText);
+}
+
+TEST_F(MenuScene, ThreeFailuresOnAnEarlyLevelMakeTheStartATestDriveOfTheTopCharacter) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetCurrentChallengeLevel(12);
+  for (const int level : {5, 11}) {
+    player.SetSelectedLevel(level);
+    player.SetEachLevelFailCount(3);
+  }
+  Start();
+  for (const auto& [level, testDrive] : {std::pair{5, true}, std::pair{11, false}}) {
+    SCOPED_TRACE(level);
+    LevelInfoControllor& detail = *LevelInfoControllor::Instance();  // each menu scene has its own
+    detail.showcase.SetModelIndex(0);
+    detail.InitData(level);
+    detail.StartOnClick();
+    EXPECT_EQ(detail.isTestDrive, testDrive);
+    EXPECT_EQ(player.GetSelectedModel(), testDrive ? LevelInfoControllor::kTestDriveModel : 101);
+    ASSERT_TRUE(RunUntil([] { return Arrived(T::GamePlayerUI); }));
+    RaceExit::ToMenu(T::MainInterface);
+    ASSERT_TRUE(RunUntil([] { return Arrived(T::MainInterface); }));
+  }
+}
+
+TEST_F(MenuScene, ASwipeOfMoreThanThirtyUnitsTurnsTheShowcase) {
+  Start();
+  CharacterShowcase& showcase = MainInterfaceControllor::Instance()->showcase;
+  Node& area = *Menu().GetBoxNode(T::MainInterface)->Find("ModelTouchArea");
+  SwipeArea& swipe = *area.GetComponent<SwipeArea>();
+  const auto Swipe = [&](float dx) {
+    swipe.onDown({0, 0});
+    swipe.onUp({dx, 0});
+    return showcase.modelIndex;
+  };
+  EXPECT_EQ(Swipe(30.0f), 0) << "exactly 30 does not turn";
+  EXPECT_EQ(Swipe(31.0f), showcase.modelCount - 1) << "to the right turns left, from the first to the last";
+  EXPECT_EQ(Swipe(-31.0f), 0);
+  EXPECT_EQ(Swipe(-30.0f), 0);
 }
 
 TEST_F(MenuScene, ASceneChangeGoesThroughTheLoadingPageAndLeavesNothingOfTheOldScene) {
