@@ -261,6 +261,26 @@ TEST_F(MenuScene, ThreeFailuresOnAnEarlyLevelMakeTheStartATestDriveOfTheTopChara
   }
 }
 
+TEST_F(MenuScene, ATapOnAButtonPressesIt) {
+  Start();
+  const auto Tap = [&](const char* path) {
+    const Node* button = Menu().GetBoxNode(T::MainInterface)->Find(path);
+    const glm::vec2 at = Session().Interface().Space().InterfaceToScreen(glm::vec2(button->WorldPosition()));
+    InputEventQueue& events = *game->Machine().Events();
+    events.Push(InputEvent::Pointer(InputEventType::PointerDown, kMousePointer, at));
+    events.Push(InputEvent::Pointer(InputEventType::PointerUp, kMousePointer, at));
+    Settle();
+  };
+  Tap("SettingButton");
+  EXPECT_TRUE(Arrived(T::Setting));
+  Menu().GetBox(T::Setting)->Back();
+  Settle();
+  Tap("RightButton");
+  EXPECT_EQ(MainInterfaceControllor::Instance()->showcase.modelIndex, 1);
+  Tap("LevelGameButton");
+  EXPECT_TRUE(Arrived(T::TalivenZhaohuan)) << "the second character is not owned: its summon dialog opens instead";
+}
+
 TEST_F(MenuScene, ASwipeOfMoreThanThirtyUnitsTurnsTheShowcase) {
   Start();
   CharacterShowcase& showcase = MainInterfaceControllor::Instance()->showcase;
