@@ -16,6 +16,7 @@ enum class LockTipType : std::int32_t { LockTip = 0, UnlockTip = 1 };
 class LockTipControllor : public MenuDialog {
  public:
   orvik::UIText* tipText = nullptr;
+  orvik::UIText* hintText = nullptr;
   const std::string tipStr1 = "Turn off on the seventh，\nabout you come to war！";
   const std::string tipStr2 = "Has been opened，\nimmediately challenge！";
 
