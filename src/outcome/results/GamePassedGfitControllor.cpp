@@ -75,9 +75,6 @@ void GamePassedGfitControllor::SaveData() {
 
 void GamePassedGfitControllor::Show() {
   UIBoxBase::Show();
-  // The results switched the keys off for their own buttons while the stars were shown; the
-  // dialog in front of them must still be reached by a keyboard or a gamepad.
-  PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
   GetNode().localPosition = GlobalConst::ShowPos;
   if (goGetBtn) goGetBtn->SetActive(true);
   IsShowingItems = false;
