@@ -1,6 +1,7 @@
 #include "ui/menu/LevelInfoControllor.h"
 
 #include <string>
+#include <tuple>
 
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
@@ -25,6 +26,7 @@
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/EventLayerController.h"
 #include "ui/modules/PublicSceneObject.h"
+#include "ui/modules/QualitySetting.h"
 #include "ui/modules/UIBoxTween.h"
 #include "ui/sound/AudioManger.h"
 
@@ -67,7 +69,7 @@ Node& LevelInfoControllor::Build(World& world) {
   info.ModeText = &UIFactory::Label(root, "ModeText", {0, 175}, {600, 32}, "", 22.0f, MenuColors::kMutedInk);
 
   Node& left = world.CreateNode("LeftContent", &root);
-  left.localPosition = {-170, 0, 0};
+  left.localPosition = kLeftHome;
   info.LeftContent = left.Handle();
   UIFactory::Label(left, "TaskTitle", {-80, 130}, {300, 34}, "Missions", 26.0f, MenuColors::kInk, UIText::Align::Left);
   Node& tasks = world.CreateNode("TaskContainer", &left);
@@ -90,7 +92,7 @@ Node& LevelInfoControllor::Build(World& world) {
   }
 
   Node& right = world.CreateNode("RightContent", &root);
-  right.localPosition = {250, 20, 0};
+  right.localPosition = kRightHome;
   info.RightContent = right.Handle();
   UIFactory::Panel(right, "Stand", {0, 40}, {250, 230}, Color(0.82f, 0.9f, 1.0f, 1.0f));
   info.RoleImage = &UIFactory::Icon(right, "RoleImage", {0, 50}, {190, 190}, "role_tobi");
@@ -190,6 +192,19 @@ void LevelInfoControllor::Show() {
   SetShowcase();
   RefreshStamina();
   MenuDialog::Show();
+  SlideInPanels();
+}
+
+void LevelInfoControllor::SlideInPanels() {
+  if (!QualitySetting::IsHighQuality()) return;
+  World& world = GetWorld();
+  for (const auto& [panel, home, from] : {std::tuple{LeftContent, kLeftHome, -kSlideDistance},
+                                          std::tuple{RightContent, kRightHome, kSlideDistance}}) {
+    Node* node = world.Get(panel);
+    if (!node) continue;
+    node->localPosition = home + glm::vec3(from, 0.0f, 0.0f);
+    world.GetTweens().LocalMove(panel, home, kSlideSeconds).SetEase(Ease::OutBack);
+  }
 }
 
 void LevelInfoControllor::SetShowcase() {

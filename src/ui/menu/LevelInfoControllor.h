@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/NodeHandle.h"
 #include "ui/menu/CharacterShowcase.h"
 #include "ui/menu/MenuDialog.h"
@@ -28,6 +30,11 @@ class LevelInfoControllor : public MenuDialog {
   static constexpr int kTestDriveLastLevel = 10;
   static constexpr int kTestDriveModel = 505;
   static constexpr const char* kNoStaminaText = "Not enough stamina";
+  // The missions and the character slide in from the sides as the dialog opens.
+  static constexpr float kSlideSeconds = 0.3f;
+  static constexpr float kSlideDistance = 160.0f;
+  static constexpr glm::vec3 kLeftHome{-170.0f, 0.0f, 0.0f};
+  static constexpr glm::vec3 kRightHome{250.0f, 20.0f, 0.0f};
 
   orvik::NodeHandle TaskContainer;
   orvik::NodeHandle DropContainer;
@@ -70,6 +77,7 @@ class LevelInfoControllor : public MenuDialog {
 
  private:
   void SetShowcase();
+  void SlideInPanels();
   void RefreshStamina();
   void LoadRace();
 };
