@@ -1,6 +1,6 @@
 # The layers, checked over every #include line of the source tree:
 #
-#   platform/   includes only platform/; its core (outside sdl/ and headless/) no backend
+#   platform/   includes only platform/; its core (outside sdl/, headless/ and curl/) no backend
 #   shared/     includes only shared/ and the standard library
 #   data/       includes only data/, shared/ and platform/
 #   game code   (shared, data, race, props, ui, services, outcome) includes no backend of ours,
@@ -20,7 +20,7 @@ set(game_folders shared data race props ui services outcome)
 set(scene_folders app scenes)
 set(standard_header "^[a-z_0-9]+$")
 set(view_path "(^|/)(view|art)/")
-set(backend_path "^platform/(sdl|headless)/")
+set(backend_path "^platform/(sdl|headless|curl)/")
 
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 list(SORT files)

@@ -18,6 +18,18 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 add_library(orvik::stb INTERFACE IMPORTED)
 target_link_libraries(orvik::stb INTERFACE PkgConfig::STB)
 
+# The web client's transfers. A cross build without the target's libcurl goes without: its game
+# has no network, which is what an empty address gives anyway.
+if(CMAKE_CROSSCOMPILING)
+  pkg_check_modules(CURL IMPORTED_TARGET libcurl)
+else()
+  pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl>=7.85)
+endif()
+if(CURL_FOUND)
+  add_library(orvik::curl INTERFACE IMPORTED)
+  target_link_libraries(orvik::curl INTERFACE PkgConfig::CURL)
+endif()
+
 if(ORVIK_WINDOW)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
   add_library(orvik::sdl INTERFACE IMPORTED)
@@ -29,6 +41,12 @@ endif()
 
 if(ORVIK_TESTS)
   find_package(GTest REQUIRED)
+  # The loopback server the web client's tests talk to; the game never links it.
+  if(CURL_FOUND)
+    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+    add_library(orvik::httplib INTERFACE IMPORTED)
+    target_link_libraries(orvik::httplib INTERFACE PkgConfig::HTTPLIB)
+  endif()
 endif()
 if(ORVIK_BENCH)
   find_package(benchmark REQUIRED)

@@ -18,7 +18,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libglm-dev nlohmann-json3-dev nettle-dev libcurl4-openssl-dev libstb-dev
   fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
   xvfb xauth libgl1-mesa-dri libgles-dev libegl-dev
   clang libclang-rt-14-dev
   time

@@ -22,6 +22,9 @@
 #include "scenes/GameSession.h"
 #include "ui/loading/LoadingPage.h"
 
+#if ORVIK_HAS_WEB
+#include "platform/curl/CurlWeb.h"
+#endif
 #if ORVIK_HAS_WINDOW
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
@@ -36,6 +39,8 @@ App::~App() {
   // The game goes first: its nodes' OnDestroy hooks may still reach the sound and the
   // renderer.
   session.reset();
+  Web::SetCurrent(nullptr);
+  web.reset();
   Audio::Set(nullptr);
   audio.reset();
   SetCurrentRenderer(nullptr);
@@ -178,6 +183,10 @@ int App::Run() {
   if (!OpenDataFolder()) return 1;
   if (!OpenBackend()) return 1;
   Device::SeedAll(options.seed);
+#if ORVIK_HAS_WEB
+  web = std::make_unique<CurlWeb>();
+  Web::SetCurrent(web.get());
+#endif
 
   GameSessionOptions game;
   game.autoplay = options.autoplay;

@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 #include "platform/Backend.h"
 #include "platform/Render.h"
+#include "platform/Web.h"
 #include "scenes/GameSession.h"
 
 // The game as the command line asks for it: the data folder, the backend with its renderer
@@ -39,6 +40,7 @@ class App {
   std::unique_ptr<orvik::Renderer> headlessRenderer;
   orvik::Renderer* renderer = nullptr;
   std::unique_ptr<orvik::AudioDevice> audio;
+  std::unique_ptr<orvik::Web> web;
   std::unique_ptr<GameSession> session;
   bool scriptFailed = false;
 };

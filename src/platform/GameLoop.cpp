@@ -4,6 +4,7 @@
 
 #include "platform/Routine.h"
 #include "platform/Tween.h"
+#include "platform/Web.h"
 
 namespace orvik {
 namespace {
@@ -43,6 +44,8 @@ bool GameLoop::Frame() {
   time.smoothDeltaTime = time.frameCount == 0 ? scaled : time.smoothDeltaTime + (scaled - time.smoothDeltaTime) * 0.2f;
 
   RunHooks(LoopPhase::Input);
+  // Before the routines run, so one that waits on a download sees it end this frame.
+  Web::Current().Poll();
 
   const int steps = time.fixedStepsHeld ? 0 : StepsFor(real);
   time.inFixedStep = true;
