@@ -12,6 +12,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/RaceLauncher.h"
 #include "scenes/RaceScene.h"
+#include "services/ads/AdsIDGrabber.h"
 #include "ui/art/InterfaceSprites.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/modules/DialogBox.h"
@@ -50,6 +51,7 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   };
   SaveFailures::SetListener([this](std::string_view) { TellPlayerSaveFailed(); });
   RegisterScenes();
+  AdsIDGrabber::Instance().Start(*world);
 }
 
 GameSession::~GameSession() {
