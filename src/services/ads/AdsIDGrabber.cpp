@@ -65,9 +65,17 @@ Routine AdsIDGrabber::GetAdsState(std::string address) {
   const WebResult& result = request.Result();
   if (!result.succeeded || result.body.empty()) {
     Log::Error("Error! No Data has been downloaded");
+    ApplyStoredState();
     co_return;
   }
-  ApplyAdsState(result.body);
+  if (!ApplyAdsState(result.body)) ApplyStoredState();
+}
+
+void AdsIDGrabber::ApplyStoredState() {
+  const int stored = Prefs::GetInt(PREF_ADS_V);
+  if (stored <= 0) return;
+  Log::Info("AdsIDGrabber: no usable remote ad state in this run; the stored one (version ", stored, ") applies");
+  MediationAdsController::Instance().NormalAdsActivation();
 }
 
 bool AdsIDGrabber::ApplyAdsState(std::string_view text) {

@@ -11,7 +11,8 @@ class World;
 
 // Fetches the remote ad state once a run and hands it to MediationAdsController. A newer state
 // is checked field by field and stored only once it has been applied, so a state that is
-// refused can be sent again, mended, under the same version. The address is a setting
+// refused can be sent again, mended, under the same version. When the fetch fails or brings a
+// state that is refused, the stored state applies: that is what it is stored for. The address is a setting
 // ("AdsIdsLink" in Config/Ads, or the preference of that name); while it is empty nothing is
 // fetched, stored or counted.
 class AdsIDGrabber : public orvik::SingletonBase<AdsIDGrabber> {
@@ -36,6 +37,7 @@ class AdsIDGrabber : public orvik::SingletonBase<AdsIDGrabber> {
 
  private:
   orvik::Routine GetAdsState(std::string address);
+  void ApplyStoredState();
 
   orvik::World* world = nullptr;
 };

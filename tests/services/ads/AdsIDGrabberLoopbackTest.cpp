@@ -148,6 +148,17 @@ TEST_F(AdsIDGrabberTest, FetchesTheStateFromItsAddressAndAppliesIt) {
   EXPECT_TRUE(MediationAdsController::AdsInitializedForThisGameSession);
   EXPECT_EQ(Prefs::GetInt("ADS_VERSION"), 2);
   EXPECT_TRUE(MediationAdsController::Instance().admobActivated);
+
+  // The next launch finds the server gone: the stored state still applies.
+  MediationAdsController::ResetInstance();
+  AdsIDGrabber::ResetInstance();
+  MediationAdsController::AdsInitializedForThisGameSession = false;
+  Prefs::SetString("AdsIdsLink", server.Address("/gone"));
+  AdsIDGrabber::Instance().Start(world);
+  RunUntilFetched();
+  EXPECT_FALSE(MediationAdsController::AdsInitializedForThisGameSession) << "nothing was received";
+  EXPECT_TRUE(MediationAdsController::Instance().admobActivated);
+  EXPECT_EQ(MediationAdsController::Instance().b4Interstiti, 2);
 }
 
 TEST_F(AdsIDGrabberTest, WithNoAddressNothingIsFetchedStoredOrCounted) {
