@@ -76,6 +76,9 @@ LoopbackServer::LoopbackServer(Kind kind, std::map<std::string, LoopbackRoute> t
   port = server->bind_to_any_port("127.0.0.1");
   if (port <= 0) return;
   thread = std::thread([this] { server->listen_after_bind(); });
+  // A stop before the accept loop runs would be lost, and the join would wait for good.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!server->is_running() && std::chrono::steady_clock::now() < deadline) Pause(1);
 }
 
 LoopbackServer::~LoopbackServer() {
