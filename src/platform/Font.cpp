@@ -107,10 +107,11 @@ bool Font::Reserve(glm::ivec2 size, glm::ivec2& position) {
 
 bool Font::Bake(char32_t codePoint) {
   int glyphIndex = codePoint == 0 ? 0 : stbtt_FindGlyphIndex(&face->info, static_cast<int>(codePoint));
-  // The game's texts use full-width punctuation (U+FF01 to U+FF5E) that a Latin font may lack:
-  // those draw as their ASCII forms.
+  // The game's texts use full-width punctuation (U+FF01 to U+FF5E) and the list comma U+3001
+  // that a Latin font may lack: those draw as their ASCII forms.
   if (glyphIndex == 0 && codePoint >= 0xFF01 && codePoint <= 0xFF5E)
     glyphIndex = stbtt_FindGlyphIndex(&face->info, static_cast<int>(codePoint - 0xFEE0));
+  if (glyphIndex == 0 && codePoint == 0x3001) glyphIndex = stbtt_FindGlyphIndex(&face->info, ',');
   if (codePoint != 0 && glyphIndex == 0) {
     byCodePoint.emplace(codePoint, 0);
     return false;
