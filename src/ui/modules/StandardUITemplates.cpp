@@ -2,6 +2,7 @@
 
 #include "platform/Pool.h"
 #include "ui/character/CharacterModules.h"
+#include "ui/daily/DailyModules.h"
 #include "ui/menu/BGManager.h"
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/TranslucentUIMaskManager.h"
@@ -20,4 +21,5 @@ void RegisterStandardUITemplates(Pool& pool) {
   for (const auto& entry : templates)
     if (!pool.HasTemplate(entry.name)) pool.RegisterTemplate(entry.name, entry.build);
   CharacterModules::RegisterTemplates(pool);
+  DailyModules::RegisterTemplates(pool);
 }
