@@ -4,9 +4,9 @@
 #include <numeric>
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "data/TimeTool.h"
+#include "data/daily/CalendarDay.h"
 #include "data/daily/TurnplateJsonData.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/TurnplateData.h"
@@ -16,12 +16,6 @@
 using namespace orvik;
 
 namespace {
-
-// Whether `today` is a later calendar date than the stored one. Dates are compared as dates,
-// so New Year is a new day like any other; a clock turned back to an earlier day is not one.
-bool IsLaterDay(const LocalTime& today, const LocalTime& stored) {
-  return std::tie(today.year, today.month, today.day) > std::tie(stored.year, stored.month, stored.day);
-}
 
 void StartNewDay(PlayerData& profile) {
   profile.SetUseTurnplateTime(0);
