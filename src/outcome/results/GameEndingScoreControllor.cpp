@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GlobalConst.h"
+#include "data/daily/RaceProgress.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/ModelData.h"
 #include "data/tables/RewardData.h"
@@ -29,7 +30,6 @@
 #include "services/analytics/CollectInfoEvent.h"
 #include "services/ads/MediationAdsController.h"
 #include "services/bridge/PlatformSetting.h"
-#include "shared/AchievementType.h"
 #include "ui/sound/AudioManger.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIModuleManager.h"
@@ -44,6 +44,11 @@ constexpr float kStarSettleTime = 0.5f;
 constexpr float kRevealTail = 0.5f;
 constexpr glm::vec2 kStarSize{96.0f, 96.0f};
 constexpr float kStarSpacing = 120.0f;
+
+GameLevelModel RaceMode() {
+  const CarManager* cars = CarManager::Instance();
+  return cars ? cars->gameLevelModel : GameLevelModel::Rank;
+}
 
 UISceneModuleType LeaveTarget(bool showLockTip, UISceneModuleType target) {
   return showLockTip ? UISceneModuleType::LockTip : target;
@@ -211,7 +216,7 @@ void GameEndingScoreControllor::ShowLevelWin(int coins) {
                                          {"关卡结果", "胜利", "星星数目", std::to_string(iStarCount)});
     CollectInfoEvent::FinishLevel(iCurLevel);
     player.SetEachLevelFailCount(0);
-    if (player.achievementChecker) player.achievementChecker(AchievementType::UsePropCount_Total, data.itemUseCount());
+    ReportRaceProgress({.endless = false, .won = true, .propsUsed = data.itemUseCount(), .mode = RaceMode()});
     if (!player.SaveData()) Log::Error("Results: the profile could not be saved");
   }
   ShowLevelModeAni();
@@ -239,6 +244,7 @@ void GameEndingScoreControllor::ShowLevelLoss() {
     CollectInfoEvent::SendEventWithCount(CollectInfoEvent::EventType::Level_, std::to_string(iCurLevel),
                                          {"关卡结果", "失败", "星星数目", std::to_string(iStarCount)});
     CollectInfoEvent::FailLevel(iCurLevel);
+    ReportRaceProgress({.endless = false, .won = false, .propsUsed = data.itemUseCount(), .mode = RaceMode()});
     if (!player.SaveData()) Log::Error("Results: the profile could not be saved");
   }
   SetButtonEnable(true);
@@ -270,6 +276,7 @@ void GameEndingScoreControllor::ShowEndlessResult() {
   AudioManger::Instance().PlaySound(SoundName::Win);
   if (credit) {
     CollectInfoEvent::FinishLevel(0);
+    ReportRaceProgress({.endless = true, .won = false, .propsUsed = data->itemUseCount(), .mode = GameLevelModel::WuJing});
     if (!player.SaveData()) Log::Error("Results: the profile could not be saved");
   }
   SetButtonEnable(true);
