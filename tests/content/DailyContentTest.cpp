@@ -7,7 +7,11 @@
 
 #include "data/ConvertTool.h"
 #include "data/DataFixture.h"
+#include "data/daily/DailyMissionCheckManager.h"
 #include "data/daily/TurnplateJsonData.h"
+#include "data/tables/AchievementData.h"
+#include "data/tables/ConvertCenterData.h"
+#include "data/tables/DailyMissionData.h"
 #include "data/tables/ModelData.h"
 #include "data/tables/RewardData.h"
 #include "data/tables/SignInData.h"
@@ -26,6 +30,10 @@ class DailyContentTest : public orvik::test::DataFixture {
     SignInData::ResetInstance();
     TurnplateData::ResetInstance();
     TurnplateJsonData::ResetInstance();
+    AchievementData::ResetInstance();
+    ConvertCenterData::ResetInstance();
+    DailyMissionData::ResetInstance();
+    DailyMissionCheckManager::ResetInstance();
   }
   static bool IsReward(int id) { return !RewardData::Instance().GetName(id).empty(); }
 };
@@ -66,6 +74,52 @@ TEST_F(DailyContentTest, WheelSectorsArePrizesTheProfileHoldsAndTheSettingsFitTh
   }
   EXPECT_GE(static_cast<int>(settings.GetIntervalTime().size()), settings.GetTotalTime()) << "a wait for every spin";
   EXPECT_EQ(settings.GetIntervalTime().front(), 0) << "the first spin of a day is ready at once";
+}
+
+TEST_F(DailyContentTest, DailyMissionChainsStartWhereTheDayDrawsThem) {
+  const std::vector<DailyMissionDataStruct>& missions = DailyMissionCheckManager::Instance().missionList;
+  ASSERT_GE(missions.size(), 6u);
+  for (int first : DailyMissionCheckManager::GetRandomId()) {
+    ASSERT_LE(first, static_cast<int>(missions.size()));
+    if (first > 1) {
+      EXPECT_NE(missions[first - 2].missionType, missions[first - 1].missionType) << "a chain starts at " << first;
+    }
+  }
+  for (std::size_t i = 0; i < missions.size(); ++i) {
+    EXPECT_GT(missions[i].missionTarget, 0) << "mission " << i + 1;
+    EXPECT_GT(missions[i].missionRewardCount, 0) << "mission " << i + 1;
+    EXPECT_TRUE(missions[i].missionRewardType == 1 || missions[i].missionRewardType == 2) << "mission " << i + 1;
+    if (i > 0 && missions[i].missionType == missions[i - 1].missionType) {
+      EXPECT_GT(missions[i].missionTarget, missions[i - 1].missionTarget) << "a chain's targets rise at " << i + 1;
+    }
+  }
+}
+
+TEST_F(DailyContentTest, AchievementsAreTwelveTypesOfThreeRisingTiersPayingRewardsThatExist) {
+  AchievementData& table = AchievementData::Instance();
+  ASSERT_EQ(table.GetDataRow(), 36);
+  for (int id = 1; id <= 36; ++id) {
+    EXPECT_EQ(table.GetCheckType(id), (id - 1) / 3 + 1) << "row " << id;
+    EXPECT_EQ(table.GetLevel(id), (id - 1) % 3 + 1) << "row " << id;
+    if (table.GetLevel(id) > 1) {
+      EXPECT_GT(table.GetTargetNum(id), table.GetTargetNum(id - 1)) << "row " << id;
+    }
+    const std::vector<int> rewards = table.GetRewardIdArr(id);
+    ASSERT_EQ(rewards.size(), table.GetRewardCountArr(id).size()) << "row " << id;
+    for (int reward : rewards) EXPECT_TRUE(IsReward(reward)) << "row " << id << ": reward " << reward;
+  }
+}
+
+TEST_F(DailyContentTest, ConversionsTakeRaceDropsAndCostAtLeastOne) {
+  ConvertCenterData& offers = ConvertCenterData::Instance();
+  ASSERT_GT(offers.GetDataRow(), 0);
+  for (int id = 1; id <= offers.GetDataRow(); ++id) {
+    const int material = static_cast<int>(offers.GetFruitItemType(id));
+    EXPECT_TRUE(material >= static_cast<int>(PlayerDataItemType::Apple) && material <= static_cast<int>(PlayerDataItemType::Ganoderma))
+        << "row " << id << ": the material is a fruit or herb";
+    EXPECT_GE(offers.GetMaterialCount(id), 1) << "row " << id;
+    EXPECT_FALSE(offers.GetTargetName(id).empty()) << "row " << id;
+  }
 }
 
 }  // namespace

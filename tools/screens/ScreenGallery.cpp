@@ -2,8 +2,10 @@
 // clock set as asked, presses keys on it if told to, and writes a screenshot: a way to look at
 // each screen's states before the menus lead there.
 //
-//   orvik-screen-gallery --module CharacterDetail|TalivenZhaohuan|Strength|PropertyDisplay|SignIn|Turnplate
+//   orvik-screen-gallery --module CharacterDetail|TalivenZhaohuan|Strength|PropertyDisplay|SignIn|Turnplate|
+//                                 DailyMission|Achievement|ConvertCenter
 //       [--own 101,203] [--show TYPE] [--coins N] [--jewels N] [--strength N] [--score N]
+//       [--items Apple=7,Pear=2] [--missions UseProp=5,LevelModel=2] [--gain-coins N]
 //       [--recovered-ago SECONDS] [--clock YYYY-MM-DDTHH:MM:SS] [--signed-in DAYS@HOURS_AGO]
 //       [--spins-used N] [--spun-ago SECONDS] [--keys Down,Enter,Escape] [--seconds S] --out shot.png
 #include <cstdio>
@@ -16,6 +18,8 @@
 
 #include "data/GlobalConst.h"
 #include "data/TimeTool.h"
+#include "data/daily/AchievementCheckManager.h"
+#include "data/daily/DailyMissionCheckManager.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Component.h"
 #include "platform/Device.h"
@@ -49,6 +53,8 @@ struct Options {
   int score = 0, spinsUsed = 0;
   long long spunAgo = 0;
   std::vector<Key> keys;
+  std::vector<std::pair<std::string, int>> items, missions;
+  int gainCoins = 0;
   float seconds = 1.0f;
   std::string out = "screen.png";
 };
@@ -83,7 +89,16 @@ bool Parse(int argc, char** argv, Options& options) {
       options.signedInDays = std::atoi(value.c_str());
       const std::size_t at = value.find('@');
       options.signedInHoursAgo = at == std::string::npos ? 0 : std::atoll(value.c_str() + at + 1);
-    } else if (key == "--spins-used") options.spinsUsed = std::atoi(value.c_str());
+    } else if (key == "--items" || key == "--missions") {
+      std::stringstream list(value);
+      for (std::string pair; std::getline(list, pair, ',');) {
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos) return false;
+        (key == "--items" ? options.items : options.missions)
+            .emplace_back(pair.substr(0, equals), std::atoi(pair.c_str() + equals + 1));
+      }
+    } else if (key == "--gain-coins") options.gainCoins = std::atoi(value.c_str());
+    else if (key == "--spins-used") options.spinsUsed = std::atoi(value.c_str());
     else if (key == "--spun-ago") options.spunAgo = std::atoll(value.c_str());
     else if (key == "--keys") {
       std::stringstream list(value);
@@ -142,7 +157,8 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: orvik-screen-gallery --module CharacterDetail|TalivenZhaohuan|Strength|PropertyDisplay|SignIn|Turnplate "
+                 "usage: orvik-screen-gallery --module CharacterDetail|TalivenZhaohuan|Strength|PropertyDisplay|SignIn|Turnplate|"
+                 "DailyMission|Achievement|ConvertCenter [--items Apple=7] [--missions UseProp=5] [--gain-coins N] "
                  "[--own 101,203] [--show TYPE] [--coins N] [--jewels N] [--strength N] [--score N] [--recovered-ago S] "
                  "[--clock YYYY-MM-DDTHH:MM:SS] [--signed-in DAYS@HOURS_AGO] [--spins-used N] [--spun-ago S] "
                  "[--keys Down,Enter,Escape] [--seconds S] --out PNG\n");
@@ -176,6 +192,12 @@ int main(int argc, char** argv) {
     player.SetLastSignInDate(TimeTool::DateTimeToText(TimeTool::TimestampToDateTime(
         std::to_string(TimeTool::DateTimeToTimestamp(Device::Now()) - options.signedInHoursAgo * 3600))));
   }
+  for (const auto& [name, count] : options.items) player.SetItemNum(name, count);
+  for (const auto& [name, count] : options.missions)
+    if (const std::optional<DailyMissionType> type = ParseEnum<DailyMissionType>(name))
+      DailyMissionCheckManager::Instance().Check(*type, count);
+  AchievementCheckManager::Instance();
+  if (options.gainCoins > 0) player.AddItemNum(PlayerData::ItemType::Coin, options.gainCoins);
   player.SetLastTurnplateDate();
   player.SetUseTurnplateTime(options.spinsUsed);
   player.SetLastTurnplateRecoverLT(Device::NowTicks() - options.spunAgo * Device::kTicksPerSecond);

@@ -5,6 +5,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/GlobalConst.h"
+#include "data/daily/AchievementCheckManager.h"
+#include "data/daily/ConvertCenter.h"
+#include "data/daily/DailyMissionCheckManager.h"
+#include "data/daily/LuckyWheel.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/ModelData.h"
 #include "platform/Node.h"
@@ -204,7 +208,18 @@ void MainInterfaceControllor::ShowModel(bool dropIn) {
   }
 }
 
+void MainInterfaceControllor::RefreshDailyBadges() {
+  badgeWait = kBadgeSeconds;
+  SetAchievementCount(AchievementBadgeCount());
+  SetTaskCount(DailyMissionBadgeCount());
+  SetConvertCount(ConvertCenterBadgeCount());
+  SetTurnplateCount(TurnplateBadgeCount());
+}
+
 void MainInterfaceControllor::Update() {
+  // The daily badges follow the clock (a wheel spin coming ready) and the dialogs' changes.
+  badgeWait -= GetWorld().time.unscaledDeltaTime;
+  if (badgeWait <= 0.0f) RefreshDailyBadges();
   // The stand turns slowly so the kart is seen from every side; a look only.
   if (Node* container = GetWorld().Get(modelListContainer))
     container->localRotation =
@@ -258,6 +273,7 @@ void MainInterfaceControllor::RefreshModuleButtons() {
 void MainInterfaceControllor::Show() {
   UIBoxBase::Show();
   RefreshModuleButtons();
+  RefreshDailyBadges();
   showcase.InitData();
   showcase.InitPagePoint(pagePoint && pagePoint->backPos.empty());
   ShowModel(false);

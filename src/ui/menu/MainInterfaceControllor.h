@@ -22,6 +22,8 @@ class MainInterfaceControllor : public UIBoxBase {
   static constexpr float kDropSeconds = 0.1f;
   // Degrees a second the shown kart turns on its stand.
   static constexpr float kTurntableSpeed = 25.0f;
+  // Seconds between two looks at the daily features' badges.
+  static constexpr float kBadgeSeconds = 1.0f;
 
   orvik::UIButton* goLevelGameButton = nullptr;
   orvik::UIButton* goClassicGameButton = nullptr;
@@ -75,6 +77,8 @@ class MainInterfaceControllor : public UIBoxBase {
   void SetSmashEggCount(int count);
   // The count of upgrades the player can afford, shown on the upgrade button.
   void SetUpgradeCount(int count);
+  // The wheel, missions, achievements and conversion badges, from their features' counts.
+  void RefreshDailyBadges();
 
   static orvik::Node& Build(orvik::World& world);
 
@@ -95,4 +99,5 @@ class MainInterfaceControllor : public UIBoxBase {
 
   std::vector<ModuleButton> moduleButtons;
   std::size_t modelChangeListener = 0;
+  float badgeWait = 0.0f;
 };
