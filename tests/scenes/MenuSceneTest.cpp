@@ -10,8 +10,10 @@
 
 #include "data/DataFixture.h"
 #include "data/GlobalConst.h"
+#include "data/TimeTool.h"
 #include "data/profile/PlayerData.h"
 #include "outcome/results/RaceExit.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Node.h"
 #include "platform/UIButton.h"
@@ -44,6 +46,10 @@ class MenuFixture : public test::ProfileFixture {
  protected:
   MenuFixture() {
     AudioManger::ResetInstance();
+    // Today's sign-in is collected, so the menu arrives on its main screen past level 1.
+    PlayerData& player = PlayerData::Instance();
+    player.SetSignInTimes(1);
+    player.SetLastSignInDate(TimeTool::DateTimeToText(Device::Now()));
     GlobalConst::IsReady = false;
     GlobalConst::IsUIReady = false;
   }
@@ -378,6 +384,7 @@ TEST_F(MenuScene, APlayerWalksFromTheMainScreenThroughARaceBackToIt) {
   std::string failure = "the script did not end";
   options.onScriptDone = [&](const std::string& why) { failure = why; };
   PlayerData& player = PlayerData::Instance();
+  player.SetSignInTimes(0);  // the walk meets the sign-in calendar on its way back
   const int stamina = player.GetItemNum(PlayerData::ItemType::Strength);
   Start(SceneType::UIScene, std::move(options));
   // The star awards pay stamina back at the results: the spending shows while the race runs.

@@ -35,6 +35,7 @@
 #include "ui/character/CharacterDetailControllor.h"
 #include "ui/character/TalivenZhaohuanControllor.h"
 #include "ui/menu/BGManager.h"
+#include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIManager.h"
 
 using namespace orvik;
@@ -128,6 +129,8 @@ class Opener : public Component {
     }
     if (!manager || manager->IsCreating()) return;
     opened = true;
+    // The loading page that would switch the keys on at the end of a load is not run here.
+    PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
     manager->ShowModule(UISceneModuleType::PropertyDisplay);
     const UISceneModuleType type = *ParseEnum<UISceneModuleType>(options.module);
     if (type == UISceneModuleType::CharacterDetail)
