@@ -47,7 +47,12 @@ std::string RaceLauncher::Summary() const {
                         cars->verdict != CarManager::Verdict::TimeOut;
   PlayerData& player = PlayerData::Instance();
   const CarMove* me = cars ? cars->playerCarMove : nullptr;
-  const int rank = cars && cars->finalRank > 0 ? cars->finalRank : (data ? data->rank() : 0);
+  // A player out of time is placed last, as the ranking screen shows it: the live place they
+  // held when the clock ran out was never a result.
+  const bool timedOut = cars && cars->verdict == CarManager::Verdict::TimeOut;
+  const int rank = timedOut               ? static_cast<int>(cars->carMoveList.size())
+                   : cars && cars->finalRank > 0 ? cars->finalRank
+                                                 : (data ? data->rank() : 0);
   std::string line = "{\"level\":" + std::to_string(player.IsWuJinGameMode() ? 0 : player.GetSelectedLevel());
   line += ",\"mode\":\"" + std::string(cars ? EnumName(cars->gameLevelModel) : "") + "\"";
   line += ",\"rank\":" + std::to_string(rank);

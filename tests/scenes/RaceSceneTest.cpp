@@ -252,8 +252,8 @@ TEST_F(RaceSceneAgainTest, ATimedOutRaceEndsHeadlessWithTheReviveAnswered) {
     if (!session.RaceSummary().empty()) score = GameEndingScoreControllor::Instance()->textLevelScoreCount->Text();
   };
   EXPECT_THAT(RaceToResults(2, 4, false, 60.0f, readScore),
-              testing::ContainsRegex("\"raceTime\":30.02,.*\"finished\":false,\"win\":false"))
-      << "the bot gives up the revive by default: the results, 30 s and a step in";
+              testing::ContainsRegex("\"rank\":3,\"cars\":3,.*\"raceTime\":30.02,.*\"finished\":false,\"win\":false"))
+      << "the bot gives up the revive by default: the results, 30 s and a step in, placed last";
   EXPECT_EQ(score, "Out of time") << "a race lost on the clock was never placed";
   ForgetLastRace();
   EXPECT_THAT(RaceToResults(2, 4, true), testing::ContainsRegex("\"finished\":true,\"win\":true"))

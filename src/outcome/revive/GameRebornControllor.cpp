@@ -3,9 +3,8 @@
 #include <string>
 
 #include "data/GlobalConst.h"
-#include "data/IDTool.h"
+#include "data/ToolController.h"
 #include "data/profile/PlayerData.h"
-#include "data/tables/ModelData.h"
 #include "outcome/OutcomePanel.h"
 #include "outcome/revive/ReviveOffer.h"
 #include "platform/Log.h"
@@ -73,23 +72,17 @@ void GameRebornControllor::Show() {
 }
 
 void GameRebornControllor::RefreshTipsNum() {
-  ModelData& models = ModelData::Instance();
-  PlayerData& player = PlayerData::Instance();
-  const int model = player.GetSelectedModel();
-  const int top = IDTool::GetModelType(model) * 100 + models.GetMaxLevel(model);
-  if (goUpgradeBtn) goUpgradeBtn->SetActive(model != top);
-  if (goUpgradeDesc) goUpgradeDesc->SetActive(model != top);
-  if (goManjiDesc) goManjiDesc->SetActive(model == top);
-  int coins = player.GetItemNum(PlayerData::ItemType::Coin);
-  int affordable = 0;
-  for (int level = model; level < top; ++level) {
-    const int cost = models.GetUpgradeCost(level);
-    if (cost <= 0 || cost > coins) break;
-    coins -= cost;
-    ++affordable;
-  }
+  const int model = PlayerData::Instance().GetSelectedModel();
+  const bool canStepUp = ToolController::CanStepUp(model);
+  if (goUpgradeBtn) goUpgradeBtn->SetActive(canStepUp);
+  if (goUpgradeDesc) goUpgradeDesc->SetActive(canStepUp);
+  if (goManjiDesc) goManjiDesc->SetActive(!canStepUp);
+  // The character screen's badge rule, so the hint never counts a jewel price against coins.
+  const int affordable = ToolController::GetTipCounnt(model);
   if (goTips) goTips->SetActive(affordable > 0);
-  if (textTipsNum) textTipsNum->SetText(std::to_string(affordable) + " upgrades are within your coins");
+  if (textTipsNum)
+    textTipsNum->SetText(std::to_string(affordable) + (affordable == 1 ? " upgrade" : " upgrades") +
+                         " you can pay for now");
 }
 
 void GameRebornControllor::RebornBtnOnClick() {

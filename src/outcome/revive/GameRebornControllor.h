@@ -37,7 +37,8 @@ class GameRebornControllor : public UIBoxBase, public orvik::SceneInstance<GameR
   // The device back key gives up, as the close button does.
   void Back() override { CloseBtnOnClick(); }
 
-  // How many upgrades in a row the player's coins pay for; shows the hint.
+  // How many upgrades in a row the player can pay for, by the character screen's badge rule;
+  // shows the hint.
   void RefreshTipsNum();
   void RebornBtnOnClick();
   // The revive's payment result: only "Success" revives.

@@ -83,6 +83,28 @@ TEST_F(GameRebornTest, TheFirstLevelsReviveFreeForeverAndOthersFreeUpToTheAllowa
   EXPECT_FALSE(reborn->bIsFreeReborn) << "the allowance is used up";
 }
 
+TEST_F(GameRebornTest, TheUpgradeHintCountsEachStepInItsOwnCurrency) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetSelectedLevel(3);
+  ModelData::Instance().LoadText("Id,Name,UpgradeCostType,UpgradeCost,MaxLevel\n"
+                                  "104,Tobi,Jewel,20,5\n105,Tobi,Jewel,30,5\n",
+                                  "Data/ModelData");
+  player.SetSelectedModel(104);  // its step to level 5 is priced in jewels
+  player.SetItemNum(Item::Coin, 100);
+  player.SetItemNum(Item::Jewel, 0);
+  TimeOut();
+  EXPECT_FALSE(reborn->goTips->ActiveSelf()) << "coins never pay a jewel price";
+  player.SetItemNum(Item::Jewel, 20);
+  reborn->RefreshTipsNum();
+  EXPECT_TRUE(reborn->goTips->ActiveSelf());
+  EXPECT_EQ(reborn->textTipsNum->Text().substr(0, 2), "1 ");
+  player.SetSelectedModel(105);
+  reborn->RefreshTipsNum();
+  EXPECT_TRUE(reborn->goManjiDesc->ActiveSelf()) << "at the top level there is nothing to upgrade";
+  EXPECT_FALSE(reborn->goUpgradeBtn->ActiveSelf());
+  EXPECT_FALSE(reborn->goTips->ActiveSelf());
+}
+
 TEST_F(GameRebornTest, TheResumeCountdownBlocksThePauseButtonUnderIt) {
   manager->ShowModule(T::GamePause);
   static_cast<GamePauseControllor*>(manager->GetBox(T::GamePause))->ContinueBtnOnClick();
