@@ -12,6 +12,7 @@
 #include "data/GlobalConst.h"
 #include "data/TimeTool.h"
 #include "data/profile/PlayerData.h"
+#include "data/tables/ModelData.h"
 #include "outcome/results/RaceExit.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -285,6 +286,21 @@ TEST_F(MenuScene, ATapOnAButtonPressesIt) {
   EXPECT_EQ(MainInterfaceControllor::Instance()->showcase.modelIndex, 1);
   Tap("LevelGameButton");
   EXPECT_TRUE(Arrived(T::TalivenZhaohuan)) << "the second character is not owned: its summon dialog opens instead";
+}
+
+TEST_F(MenuScene, TheUpgradeBadgeCountsTheStepsTheCoinsPayFor) {
+  PlayerData& player = PlayerData::Instance();
+  const int shown = player.GetSelectedModel();
+  ModelData& models = ModelData::Instance();
+  player.SetItemNum(PlayerData::ItemType::Coin, models.GetUpgradeCost(shown) + models.GetUpgradeCost(shown + 1));
+  Start();
+  MainInterfaceControllor& main = *MainInterfaceControllor::Instance();
+  ASSERT_EQ(main.showcase.StateId(), shown);
+  EXPECT_EQ(main.UpgradeCountText->Text(), "2");
+  EXPECT_TRUE(main.UpgradeCountText->GetNode().Parent()->ActiveSelf());
+  player.SetItemNum(PlayerData::ItemType::Coin, models.GetUpgradeCost(shown) - 1);
+  main.SetButtonData();
+  EXPECT_FALSE(main.UpgradeCountText->GetNode().Parent()->ActiveSelf()) << "no step the coins pay for";
 }
 
 TEST_F(MenuScene, ASwipeOfMoreThanThirtyUnitsTurnsTheShowcase) {

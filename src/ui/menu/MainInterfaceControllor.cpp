@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/GlobalConst.h"
+#include "data/ToolController.h"
 #include "data/daily/AchievementCheckManager.h"
 #include "data/daily/ConvertCenter.h"
 #include "data/daily/DailyMissionCheckManager.h"
@@ -254,6 +255,8 @@ void MainInterfaceControllor::SetButtonData() {
   if (Node* coin = world.Get(CoinTypeGO)) coin->SetActive(!jewel);
   if (Node* gem = world.Get(JewelTypeGO)) gem->SetActive(jewel);
   if (upgradeCostText) upgradeCostText->SetText(maxed ? "Max" : std::to_string(models.GetUpgradeCost(id)));
+  // The character screen's own rule, so the badge promises what its button sells.
+  SetUpgradeCount(ToolController::GetTipCounnt(id));
   if (goMaxLevelButton)
     if (Node* caption = goMaxLevelButton->GetNode().Find("Label"))
       if (auto* text = caption->GetComponent<UIText>()) text->SetText(showcase.IsOwned() ? "Upgrade" : "Unlock");
