@@ -9,7 +9,7 @@ class NullAudioDevice final : public AudioDevice {
  public:
   bool Load(std::string_view) override { return false; }
   bool PlaySound(std::string_view, float) override { return false; }
-  bool LoopSound(std::string_view, float) override { return false; }
+  bool LoopSound(std::string_view, float, float) override { return false; }
   void StopSound(std::string_view) override {}
   int PlayingCount(std::string_view) const override { return 0; }
   bool PlayMusic(std::string_view, float, bool) override { return false; }

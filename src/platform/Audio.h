@@ -21,9 +21,10 @@ class AudioDevice {
   // Starts one more copy of an effect at `volume` (0-1, times the category's volume). False
   // when nothing started.
   virtual bool PlaySound(std::string_view path, float volume) = 0;
-  // Keeps one copy of the effect playing over and over at `volume`: starts it when it does not
-  // loop yet, otherwise only changes its volume; 0 stops it. False when nothing plays.
-  virtual bool LoopSound(std::string_view path, float volume) = 0;
+  // Keeps one copy of the effect playing over and over at `volume` and `pitch` (the speed it
+  // plays at: 1 as recorded, 1.5 half as fast again and a fifth higher): starts it when it does
+  // not loop yet, otherwise only changes both; volume 0 stops it. False when nothing plays.
+  virtual bool LoopSound(std::string_view path, float volume, float pitch) = 0;
   // Stops every copy of the effect, a looping one too.
   virtual void StopSound(std::string_view path) = 0;
   // Copies of the effect that are playing (paused ones included).

@@ -255,7 +255,8 @@ std::map<std::string, Recipe> Recipes() {
       s.Add(Tone{.wave = Wave::Square, .from = 1300, .to = 900, .volume = 0.35f}, t, 0.3f);
   }};
 
-  // Engines and driving.
+  // Engines and driving. The kart's engine sound plays the three loops at the speed its revs
+  // ask for, knowing them to run at 90, 150 and 190 cycles a second.
   r["Engine_Middle"] = {1.0f, [](Synth& s) { Engine(s, 90, 0.15f); }, true};
   r["Engine_High"] = {1.0f, [](Synth& s) { Engine(s, 150, 0.2f); }, true};
   r["Engine_Limiter"] = {1.0f, [](Synth& s) {

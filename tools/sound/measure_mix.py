@@ -7,7 +7,8 @@
 
 The game logs the format it opened ("Audio: 22050 Hz, 2 channels, 32-bit float"). Prints the
 peak, the samples at full scale, the RMS of each section and, with --timeline, the RMS and
-zero-crossing rate of every slice, which shows an engine's pitch rising with its speed.
+zero-crossing rate of every slice; --pitch adds the strongest repeating cycle of each slice
+(30-500 Hz), which shows an engine's revs rising with its speed.
 """
 import argparse
 import array
@@ -48,6 +49,26 @@ def zero_crossings_per_second(frames, rate):
     return crossings * rate / max(1, len(frames))
 
 
+def cycles_per_second(frames, rate, low=30.0, high=500.0, span=2048):
+    """The shortest period at which the start of `frames` nearly matches itself as well as at
+    its best (whole multiples of a cycle match as well), as cycles a second."""
+    part = frames[:span]
+    shortest, longest = int(rate / high), int(rate / low)
+    if len(frames) < span + longest + 1:
+        return 0.0
+    matches = [0.0] * (longest + 2)
+    for lag in range(shortest, longest + 2):
+        shifted = frames[lag:lag + span]
+        matches[lag] = sum(a * b for a, b in zip(part, shifted))
+    best = max(matches)
+    if best <= 0:
+        return 0.0
+    for lag in range(shortest + 1, longest + 1):
+        if matches[lag] >= 0.9 * best and matches[lag] >= matches[lag - 1] and matches[lag] >= matches[lag + 1]:
+            return rate / lag
+    return 0.0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("raw")
@@ -60,6 +81,10 @@ def main():
                         help="print RMS and zero crossings for slices of this many seconds")
     parser.add_argument("--seconds", type=float, default=0.0,
                         help="measure only the first this many seconds")
+    parser.add_argument("--pitch", action="store_true",
+                        help="with --timeline: also the strongest cycle of each slice")
+    parser.add_argument("--from", dest="start", type=float, default=0.0,
+                        help="with --timeline: start the slices here, in seconds")
     args = parser.parse_args()
 
     frames, saturated, peak = read_samples(args.raw, args.format, args.channels, args.rate,
@@ -74,10 +99,13 @@ def main():
               f"peak {decibels(max((abs(s) for s in part), default=0)):6.1f} dBFS")
     if args.timeline > 0:
         step = int(args.timeline * args.rate)
-        for at in range(0, len(frames) - step + 1, step):
+        for at in range(int(args.start * args.rate), len(frames) - step + 1, step):
             part = frames[at:at + step]
-            print(f"{at / args.rate:7.2f} s  RMS {decibels(rms(part)):6.1f} dBFS  "
-                  f"zero crossings {zero_crossings_per_second(part, args.rate):7.0f}/s")
+            line = (f"{at / args.rate:7.2f} s  RMS {decibels(rms(part)):6.1f} dBFS  "
+                    f"zero crossings {zero_crossings_per_second(part, args.rate):7.0f}/s")
+            if args.pitch:
+                line += f"  cycle {cycles_per_second(frames[at:], args.rate):6.1f} Hz"
+            print(line)
 
 
 if __name__ == "__main__":

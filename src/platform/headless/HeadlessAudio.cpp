@@ -70,7 +70,7 @@ bool HeadlessAudio::PlaySound(std::string_view path, float volume) {
   return true;
 }
 
-bool HeadlessAudio::LoopSound(std::string_view path, float volume) {
+bool HeadlessAudio::LoopSound(std::string_view path, float volume, float pitch) {
   auto looping = loops.find(path);
   if (volume <= 0.0f) {
     if (looping == loops.end()) return false;
@@ -79,13 +79,13 @@ bool HeadlessAudio::LoopSound(std::string_view path, float volume) {
     return false;
   }
   if (looping != loops.end()) {
-    looping->second = volume;
+    looping->second = {volume, pitch};
     return true;
   }
-  // Only the start is recorded: the volume follows the game every frame.
+  // Only the start is recorded: volume and pitch follow the game every frame.
   Record("LoopSound", path, volume);
   if (!Load(path)) return false;
-  loops.emplace(std::string(path), volume);
+  loops.emplace(std::string(path), Loop{volume, pitch});
   return true;
 }
 
@@ -101,9 +101,9 @@ int HeadlessAudio::PlayingCount(std::string_view path) const {
                                         [&](const Copy& c) { return c.path == path; }));
 }
 
-float HeadlessAudio::LoopVolume(std::string_view path) const {
+HeadlessAudio::Loop HeadlessAudio::Looping(std::string_view path) const {
   const auto looping = loops.find(path);
-  return looping == loops.end() ? 0.0f : looping->second;
+  return looping == loops.end() ? Loop{} : looping->second;
 }
 
 bool HeadlessAudio::PlayMusic(std::string_view path, float volume, bool loop) {

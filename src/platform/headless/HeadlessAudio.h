@@ -24,7 +24,7 @@ class HeadlessAudio final : public AudioDevice {
 
   bool Load(std::string_view path) override;
   bool PlaySound(std::string_view path, float volume) override;
-  bool LoopSound(std::string_view path, float volume) override;
+  bool LoopSound(std::string_view path, float volume, float pitch) override;
   void StopSound(std::string_view path) override;
   int PlayingCount(std::string_view path) const override;
   bool PlayMusic(std::string_view path, float volume, bool loop) override;
@@ -41,8 +41,12 @@ class HeadlessAudio final : public AudioDevice {
   std::vector<std::string> PlayedSounds() const;
   void ClearRequests() { requests.clear(); }
   const std::string& Music() const { return music; }
-  // The volume the clip loops at; 0 when it does not loop.
-  float LoopVolume(std::string_view path) const;
+  // The volume and pitch the clip loops at; volume 0 when it does not loop.
+  struct Loop {
+    float volume = 0.0f;
+    float pitch = 1.0f;
+  };
+  Loop Looping(std::string_view path) const;
   // How many clip files were read so far.
   int ClipsRead() const { return clipsRead; }
   bool IsPaused(AudioCategory category) const { return paused[Index(category)]; }
@@ -58,7 +62,7 @@ class HeadlessAudio final : public AudioDevice {
   std::map<std::string, float, std::less<>> clipSeconds;  // loaded clips and their length
   std::map<std::string, bool, std::less<>> unreadable;
   std::vector<Copy> playing;
-  std::map<std::string, float, std::less<>> loops;
+  std::map<std::string, Loop, std::less<>> loops;
   int clipsRead = 0;
   std::string music;
   bool paused[2] = {false, false};

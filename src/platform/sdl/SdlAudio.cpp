@@ -43,8 +43,9 @@ std::unique_ptr<SdlAudio> SdlAudio::Create(std::string& error) {
   std::unique_ptr<SdlAudio> audio(new SdlAudio(rate));
   audio->opened = true;
   // The mixer hands its buffers over in the format it opened with; the limiter reads floats.
-  if (format == AUDIO_F32SYS) Mix_SetPostMix(&SdlAudio::LimitMix, audio.get());
-  else Log::Warning("Audio: the mix is not in floating point; loud pile-ups may clip");
+  audio->floatMix = format == AUDIO_F32SYS && channels == kOutputChannels;
+  if (audio->floatMix) Mix_SetPostMix(&SdlAudio::LimitMix, audio.get());
+  else Log::Warning("Audio: the mix is not in floating point; loud pile-ups may clip and loops keep their pitch");
   return audio;
 }
 
@@ -54,6 +55,26 @@ void SdlAudio::LimitMix(void* audio, unsigned char* stream, int bytes) {
   const int frames = bytes / static_cast<int>(sizeof(float) * kOutputChannels);
   static_cast<SdlAudio*>(audio)->limiter.Process(reinterpret_cast<float*>(stream), frames,
                                                  kOutputChannels);
+}
+
+void SdlAudio::Resample(int, void* stream, int bytes, void* state) {
+  Resampler& clip = *static_cast<Resampler*>(state);
+  float* out = static_cast<float*>(stream);
+  const int frames = bytes / static_cast<int>(sizeof(float) * kOutputChannels);
+  const double speed = clip.speed.load(std::memory_order_relaxed);
+  for (int frame = 0; frame < frames; ++frame) {
+    // Between two frames of the clip, the straight line between them.
+    const int at = static_cast<int>(clip.position);
+    const int next = at + 1 < clip.frameCount ? at + 1 : 0;
+    const float along = static_cast<float>(clip.position - at);
+    for (int c = 0; c < kOutputChannels; ++c) {
+      const float from = clip.frames[at * kOutputChannels + c];
+      const float to = clip.frames[next * kOutputChannels + c];
+      out[frame * kOutputChannels + c] = from + (to - from) * along;
+    }
+    clip.position += speed;
+    while (clip.position >= clip.frameCount) clip.position -= clip.frameCount;
+  }
 }
 
 SdlAudio::~SdlAudio() {
@@ -108,7 +129,7 @@ bool SdlAudio::PlaySound(std::string_view path, float volume) {
   return true;
 }
 
-bool SdlAudio::LoopSound(std::string_view path, float volume) {
+bool SdlAudio::LoopSound(std::string_view path, float volume, float pitch) {
   for (int channel = 0; channel < kChannels; ++channel) {
     if (!channelLoops[channel] || channelClip[channel] != path || !Mix_Playing(channel)) continue;
     if (volume <= 0.0f) {
@@ -117,6 +138,7 @@ bool SdlAudio::LoopSound(std::string_view path, float volume) {
     }
     channelVolume[channel] = volume;
     ApplyChannelVolume(channel);
+    resamplers[channel].speed.store(pitch, std::memory_order_relaxed);
     return true;
   }
   if (volume <= 0.0f) return false;
@@ -128,6 +150,16 @@ bool SdlAudio::LoopSound(std::string_view path, float volume) {
   channelVolume[channel] = volume;
   channelLoops[channel] = true;
   ApplyChannelVolume(channel);
+  const int frameCount = static_cast<int>(clip->chunk->alen / (sizeof(float) * kOutputChannels));
+  if (floatMix && frameCount > 1) {
+    Resampler& resampler = resamplers[channel];
+    resampler.frames = reinterpret_cast<const float*>(clip->chunk->abuf);
+    resampler.frameCount = frameCount;
+    resampler.position = 0.0;
+    resampler.speed.store(pitch, std::memory_order_relaxed);
+    // The mixer drops a channel's effects when the channel stops.
+    Mix_RegisterEffect(channel, &SdlAudio::Resample, nullptr, &resampler);
+  }
   return true;
 }
 

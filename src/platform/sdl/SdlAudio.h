@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,7 +30,7 @@ class SdlAudio final : public AudioDevice {
 
   bool Load(std::string_view path) override;
   bool PlaySound(std::string_view path, float volume) override;
-  bool LoopSound(std::string_view path, float volume) override;
+  bool LoopSound(std::string_view path, float volume, float pitch) override;
   void StopSound(std::string_view path) override;
   int PlayingCount(std::string_view path) const override;
   bool PlayMusic(std::string_view path, float volume, bool loop) override;
@@ -51,6 +53,15 @@ class SdlAudio final : public AudioDevice {
   void ApplyMusicVolume();
   // SDL_mixer's last word on each mixed buffer, on the audio thread.
   static void LimitMix(void* audio, unsigned char* stream, int bytes);
+  // A looping channel plays its clip at its own speed: the mixer's effect hook on that
+  // channel replaces each buffer with the clip read at that speed, on the audio thread.
+  struct Resampler {
+    const float* frames = nullptr;  // the clip in the mixer's format, channels interleaved
+    int frameCount = 0;
+    double position = 0.0;          // only the audio thread moves it
+    std::atomic<float> speed{1.0f};
+  };
+  static void Resample(int channel, void* stream, int bytes, void* resampler);
 
   std::map<std::string, Clip, std::less<>> clips;
   std::map<std::string, bool, std::less<>> unreadable;
@@ -60,6 +71,9 @@ class SdlAudio final : public AudioDevice {
   std::vector<bool> channelLoops = std::vector<bool>(kChannels, false);
   // Touched only on the audio thread, inside LimitMix.
   PeakLimiter limiter;
+  std::array<Resampler, kChannels> resamplers;
+  // The mix is in floating point: the limiter and the resamplers can read it.
+  bool floatMix = false;
   Mix_Music* music = nullptr;
   float musicVolume = 1.0f;
   float volumes[2] = {1.0f, 1.0f};

@@ -113,11 +113,11 @@ void AudioManger::StopSound(std::string_view audioId) {
   Audio::Get().StopSound(SoundClips::PathOf(audioId));
 }
 
-void AudioManger::LoopSound(SoundName name, float volume) {
+void AudioManger::LoopSound(SoundName name, float volume, float pitch) {
   auto path = loopPaths.find(name);
   if (path == loopPaths.end()) path = loopPaths.emplace(name, SoundClips::PathOf(EnumName(name))).first;
   const bool on = volume > 0.0f && PlayerData::Instance().GetSoundState();
-  Audio::Get().LoopSound(path->second, on ? volume : 0.0f);
+  Audio::Get().LoopSound(path->second, on ? volume : 0.0f, pitch);
 }
 
 void AudioManger::StopSound(SoundName name) { StopSound(EnumName(name)); }

@@ -30,9 +30,10 @@ class AudioManger : public orvik::SingletonBase<AudioManger> {
   // A clip directly, by its identifier. The delay is accepted and has no effect.
   void PlaySound(std::string_view audioId, float volume, float delay = 0.0f);
 
-  // Keeps the sound looping at `volume` (times the sound volume), or stops it at 0. Asked for
-  // every frame, a loop obeys the sound switch as it stands: switched off, the loop stops.
-  void LoopSound(SoundName name, float volume);
+  // Keeps the sound looping at `volume` (times the sound volume) and `pitch` (1 as recorded),
+  // or stops it at volume 0. Asked for every frame, a loop obeys the sound switch as it
+  // stands: switched off, the loop stops.
+  void LoopSound(SoundName name, float volume, float pitch);
 
   void StopSound(SoundName name);
   void StopSound(std::string_view audioId);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -62,8 +63,8 @@ int PlayingChannelVolume() {
 
 TEST_F(SdlAudioTest, ALoopPlaysOnceFollowsItsVolumeAndTheSoundVolumeAndStopsAtZero) {
   const char* engine = "Sound/Engine_High.wav";
-  ASSERT_TRUE(audio->LoopSound(engine, 0.5f));
-  ASSERT_TRUE(audio->LoopSound(engine, 1.0f));
+  ASSERT_TRUE(audio->LoopSound(engine, 0.5f, 1.0f));
+  ASSERT_TRUE(audio->LoopSound(engine, 1.0f, 1.0f));
   EXPECT_EQ(audio->PlayingCount(engine), 1) << "asking again changes the loop, it adds none";
   const int full = PlayingChannelVolume();
   EXPECT_GT(full, 0);
@@ -71,14 +72,16 @@ TEST_F(SdlAudioTest, ALoopPlaysOnceFollowsItsVolumeAndTheSoundVolumeAndStopsAtZe
   EXPECT_NEAR(PlayingChannelVolume(), full / 2, 1) << "the loop is an effect: the sound volume scales it";
   audio->SetVolume(AudioCategory::Music, 0.0f);
   EXPECT_NEAR(PlayingChannelVolume(), full / 2, 1) << "the music volume does not";
-  audio->LoopSound(engine, 0.5f);
+  audio->LoopSound(engine, 0.5f, 1.0f);
   EXPECT_NEAR(PlayingChannelVolume(), full / 4, 1);
-  EXPECT_FALSE(audio->LoopSound(engine, 0.0f));
+  EXPECT_FALSE(audio->LoopSound(engine, 0.0f, 1.0f));
   EXPECT_EQ(audio->PlayingCount(engine), 0);
 }
 
-// The disk driver writes what would go to the speakers into a file, as fast as it is mixed.
-TEST(SdlAudioMix, APileUpOfLoudClipsOverTheMusicReachesTheDeviceUnclipped) {
+// What would go to the speakers while `play` has the sound card for a moment: the disk driver
+// writes it into a file, as fast as it is mixed. Stereo float frames; empty when the machine
+// has no disk driver.
+std::vector<float> Recorded(const std::function<void(orvik::SdlAudio&)>& play) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-sdl-audio-mix.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
@@ -87,13 +90,10 @@ TEST(SdlAudioMix, APileUpOfLoudClipsOverTheMusicReachesTheDeviceUnclipped) {
   {
     std::string error;
     std::unique_ptr<orvik::SdlAudio> audio = orvik::SdlAudio::Create(error);
-    if (!audio) GTEST_SKIP() << "no disk audio: " << error;
-    ASSERT_TRUE(audio->PlayMusic("Sound/GameBackground.wav", 1.0f, true));
-    for (const char* clip : {"Sound/StartGo.wav", "Sound/Explosion.wav", "Sound/Bomb.wav",
-                             "Sound/Lighting.wav", "Sound/CarCrash.wav", "Sound/Get14.wav"})
-      for (int copy = 0; copy < 3; ++copy) ASSERT_TRUE(audio->PlaySound(clip, 1.0f));
-    audio->LoopSound("Sound/Engine_Limiter.wav", 1.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (audio) {
+      play(*audio);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
   }
   unsetenv("SDL_DISKAUDIOFILE");
   unsetenv("SDL_DISKAUDIODELAY");
@@ -101,11 +101,49 @@ TEST(SdlAudioMix, APileUpOfLoudClipsOverTheMusicReachesTheDeviceUnclipped) {
   std::vector<float> samples;
   for (float value; in.read(reinterpret_cast<char*>(&value), sizeof value);) samples.push_back(value);
   std::filesystem::remove(file);
+  return samples;
+}
+
+// The cycle of the left channel from frame `from` on, in frames: the shortest lag at which it
+// resembles itself nearly as well as at its best (whole multiples of the cycle match as well).
+int Period(const std::vector<float>& stereo, int from) {
+  std::vector<double> matches(600, 0.0);
+  for (int lag = 40; lag < 600; ++lag)
+    for (int frame = from; frame < from + 4000; ++frame) matches[lag] += stereo[2 * frame] * stereo[2 * (frame + lag)];
+  const double best = *std::max_element(matches.begin(), matches.end());
+  for (int lag = 40; lag < 600; ++lag)
+    if (matches[lag] >= 0.9 * best && matches[lag] >= matches[lag - 1] && matches[lag] >= matches[lag + 1]) return lag;
+  return 0;
+}
+
+TEST(SdlAudioMix, APileUpOfLoudClipsOverTheMusicReachesTheDeviceUnclipped) {
+  const std::vector<float> samples = Recorded([](orvik::SdlAudio& audio) {
+    ASSERT_TRUE(audio.PlayMusic("Sound/GameBackground.wav", 1.0f, true));
+    for (const char* clip : {"Sound/StartGo.wav", "Sound/Explosion.wav", "Sound/Bomb.wav",
+                             "Sound/Lighting.wav", "Sound/CarCrash.wav", "Sound/Get14.wav"})
+      for (int copy = 0; copy < 3; ++copy) ASSERT_TRUE(audio.PlaySound(clip, 1.0f));
+    audio.LoopSound("Sound/Engine_Limiter.wav", 1.0f, 1.0f);
+  });
+  if (samples.empty()) GTEST_SKIP() << "no disk audio driver";
   ASSERT_GT(samples.size(), 22050u) << "the device opens in floating point and mixes a while";
   float peak = 0.0f;
   for (float value : samples) peak = std::max(peak, std::fabs(value));
   EXPECT_LE(peak, 0.89f + 1e-6f) << "the limiter holds the pile-up under full scale";
   EXPECT_GT(peak, 0.5f) << "and it is loud";
+}
+
+TEST(SdlAudioMix, ALoopAtAHigherPitchRepeatsItsCycleSooner) {
+  std::vector<int> periods;
+  for (float pitch : {1.0f, 1.5f}) {
+    const std::vector<float> samples =
+        Recorded([pitch](orvik::SdlAudio& audio) { audio.LoopSound("Sound/Engine_High.wav", 1.0f, pitch); });
+    if (samples.empty()) GTEST_SKIP() << "no disk audio driver";
+    ASSERT_GT(samples.size(), 2u * 10000u);
+    periods.push_back(Period(samples, 4000));
+  }
+  // The high engine's cycle is 1/75 s: 294 frames at 22,050 Hz.
+  EXPECT_NEAR(periods[0], 294, 3);
+  EXPECT_NEAR(periods[1], 196, 3) << "half as fast again: two thirds of the cycle";
 }
 
 TEST_F(SdlAudioTest, AMissingClipLogsOnceAndStaysSilent) {

@@ -27,12 +27,27 @@ using Mix = KartEngineSound::Mix;
 // Which engine a player hears most.
 enum class Loudest { None, Middle, High, Limiter };
 Loudest LoudestOf(const Mix& mix) {
-  if (mix.middle <= 0.0f && mix.high <= 0.0f && mix.limiter <= 0.0f) return Loudest::None;
-  if (mix.middle >= mix.high && mix.middle >= mix.limiter) return Loudest::Middle;
-  return mix.high >= mix.limiter ? Loudest::High : Loudest::Limiter;
+  const float middle = mix.middle.volume, high = mix.high.volume, limiter = mix.limiter.volume;
+  if (middle <= 0.0f && high <= 0.0f && limiter <= 0.0f) return Loudest::None;
+  if (middle >= high && middle >= limiter) return Loudest::Middle;
+  return high >= limiter ? Loudest::High : Loudest::Limiter;
 }
-float Total(const Mix& mix) { return mix.middle + mix.high + mix.limiter; }
-float Power(const Mix& mix) { return mix.middle * mix.middle + mix.high * mix.high + mix.limiter * mix.limiter; }
+float Total(const Mix& mix) { return mix.middle.volume + mix.high.volume + mix.limiter.volume; }
+float Power(const Mix& mix) {
+  float power = 0.0f;
+  for (const KartEngineSound::Loop& loop : {mix.middle, mix.high, mix.limiter}) power += loop.volume * loop.volume;
+  return power;
+}
+// The cycles a second of the loudest engine as it plays: the clips run at 90, 150 and 190 Hz.
+float HeardRevs(const Mix& mix) {
+  switch (LoudestOf(mix)) {
+    case Loudest::Middle: return 90.0f * mix.middle.pitch;
+    case Loudest::High: return 150.0f * mix.high.pitch;
+    case Loudest::Limiter: return 190.0f * mix.limiter.pitch;
+    case Loudest::None: break;
+  }
+  return 0.0f;
+}
 
 TEST(KartEngineSoundMix, TheEngineClimbsFromMiddleToHighToTheLimiterAsTheKartSpeedsUp) {
   struct Case {
@@ -42,14 +57,24 @@ TEST(KartEngineSoundMix, TheEngineClimbsFromMiddleToHighToTheLimiterAsTheKartSpe
   };
   const Case cases[] = {{0.0f, Loudest::Middle, 1}, {0.4f, Loudest::Middle, 1}, {0.65f, Loudest::Middle, 2},
                         {1.0f, Loudest::High, 1},   {1.15f, Loudest::High, 2},   {2.5f, Loudest::Limiter, 1}};
-  float previousPower = 0.0f;
+  float previousPower = 0.0f, previousRevs = 0.0f;
   for (const Case& c : cases) {
     const Mix mix = KartEngineSound::MixAt(c.share);
     EXPECT_EQ(LoudestOf(mix), c.loudest) << c.share;
-    EXPECT_EQ((mix.middle > 0) + (mix.high > 0) + (mix.limiter > 0), c.clipsPlaying) << c.share;
+    EXPECT_EQ((mix.middle.volume > 0) + (mix.high.volume > 0) + (mix.limiter.volume > 0), c.clipsPlaying) << c.share;
     EXPECT_GE(Power(mix), previousPower - 1e-4f) << "a hand-over neither dips nor swells: " << c.share;
+    EXPECT_GT(HeardRevs(mix), previousRevs) << "the revs climb with the speed: " << c.share;
+    for (const KartEngineSound::Loop& loop : {mix.middle, mix.high, mix.limiter}) {
+      if (loop.volume <= 0.0f) continue;
+      EXPECT_GT(loop.pitch, 0.5f) << c.share;
+      EXPECT_LT(loop.pitch, 1.6f) << "no loop is stretched out of its character: " << c.share;
+    }
     previousPower = Power(mix);
+    previousRevs = HeardRevs(mix);
   }
+  const Mix handOver = KartEngineSound::MixAt(0.65f);
+  EXPECT_NEAR(90.0f * handOver.middle.pitch, 150.0f * handOver.high.pitch, 0.01f)
+      << "both engines of a hand-over run at the same revs";
   EXPECT_GT(Total(KartEngineSound::MixAt(1.0f)), Total(KartEngineSound::MixAt(0.0f)))
       << "the engine grows louder as the kart gains speed";
 }
@@ -94,14 +119,16 @@ TEST_F(KartEngineSoundRace, TheEngineFollowsThePlayersSpeedAndIsSilentWhenPaused
   long long goFrame = -1, framesRunning = 0;
   int wrongBand = 0, heardWhenSilent = 0, silentWhenRunning = 0, framesDecided = 0;
   bool heardMiddle = false, heardHigh = false, heardAfterPause = false, wasRunning = false;
-  float slowTotal = 0.0f, fastTotal = 0.0f;
+  float slowTotal = 0.0f, fastTotal = 0.0f, slowRevs = 0.0f, fastRevs = 0.0f;
   session.Loop().AddHook(LoopPhase::FrameEnd, [&] {
     const GameData* race = GameData::Instance();
     const CarManager* field = CarManager::Instance();
     if (!race || !field) return;
-    const Mix heard{sound.LoopVolume(SoundClips::PathOf("Engine_Middle")),
-                    sound.LoopVolume(SoundClips::PathOf("Engine_High")),
-                    sound.LoopVolume(SoundClips::PathOf("Engine_Limiter"))};
+    auto loop = [&](const char* clip) {
+      const HeadlessAudio::Loop playing = sound.Looping(SoundClips::PathOf(clip));
+      return KartEngineSound::Loop{playing.volume, playing.pitch};
+    };
+    const Mix heard{loop("Engine_Middle"), loop("Engine_High"), loop("Engine_Limiter")};
     const Loudest loudest = LoudestOf(heard);
     const bool decided = field->verdict != CarManager::Verdict::None;
     const bool running = !race->IsPause() && !decided && player.GetSoundState();
@@ -117,8 +144,14 @@ TEST_F(KartEngineSoundRace, TheEngineFollowsThePlayersSpeedAndIsSilentWhenPaused
       if (share > 1.35f) wrongBand += loudest != Loudest::Limiter;
       heardMiddle |= loudest == Loudest::Middle;
       heardHigh |= loudest == Loudest::High;
-      if (share < 0.3f) slowTotal = std::max(slowTotal, Total(heard));
-      if (share > 0.95f && share < 1.05f) fastTotal = std::max(fastTotal, Total(heard));
+      if (share < 0.3f) {
+        slowTotal = std::max(slowTotal, Total(heard));
+        slowRevs = std::max(slowRevs, HeardRevs(heard));
+      }
+      if (share > 0.95f && share < 1.05f) {
+        fastTotal = std::max(fastTotal, Total(heard));
+        fastRevs = std::max(fastRevs, HeardRevs(heard));
+      }
     }
     wasRunning = running;
     if (goFrame < 0 && !race->IsPause()) goFrame = world.time.frameCount;
@@ -139,6 +172,7 @@ TEST_F(KartEngineSoundRace, TheEngineFollowsThePlayersSpeedAndIsSilentWhenPaused
   EXPECT_TRUE(heardMiddle && heardHigh);
   EXPECT_TRUE(heardAfterPause) << "the engine comes back with the race";
   EXPECT_GT(fastTotal, slowTotal) << "louder at top speed than pulling away";
+  EXPECT_GT(fastRevs, slowRevs * 1.5f) << "and revving much higher";
   EXPECT_GT(framesDecided, 0) << "the race was watched past its verdict";
   EXPECT_EQ(sound.ClipsRead(), clipsReadAtLoad) << "no clip file is read once the race scene has loaded";
 }
