@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL2/SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,9 @@ TEST_F(SdlAudioTest, ALoopPlaysOnceFollowsItsVolumeAndTheSoundVolumeAndStopsAtZe
 // writes it into a file, as fast as it is mixed. Stereo float frames; empty when the machine
 // has no disk driver.
 std::vector<float> Recorded(const std::function<void(orvik::SdlAudio&)>& play) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "orvik-sdl-audio-mix.raw";
+  // Tests run side by side in their own processes: each records into a file of its own.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("orvik-sdl-audio-mix-" + std::to_string(getpid()) + ".raw");
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "0", 1);
