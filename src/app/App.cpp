@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/InstalledResources.h"
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/LevelData.h"
@@ -15,6 +16,7 @@
 #include "platform/Prefs.h"
 #include "platform/SaveFailures.h"
 #include "platform/SceneRenderer.h"
+#include "platform/Settings.h"
 #include "platform/StopSignals.h"
 #include "platform/headless/CountingRenderer.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -85,12 +87,22 @@ bool App::OpenDataFolder() {
   }
   Files::SetDataFolder(folder);
   Prefs::Load();
+  if (options.resetSettings) {
+    Settings::ResetToDefaults();
+    Prefs::Save();
+  }
   // The profile loads (or starts from its default document) before anything reads it.
   PlayerData::Instance();
   return true;
 }
 
 bool App::OpenBackend() {
+  DisplaySettings display = DisplaySettings::Load();
+  if (options.fullscreen) display.fullscreen = *options.fullscreen;
+  if (options.width && options.height) {
+    display.width = *options.width;
+    display.height = *options.height;
+  }
   if (options.headless) {
     auto headless = std::make_unique<HeadlessBackend>();
     if (options.frameRate) headless->SetFrameSeconds(1.0f / static_cast<float>(*options.frameRate));
@@ -99,7 +111,7 @@ bool App::OpenBackend() {
     // for sounds exactly as a windowed one does.
     audio = std::make_unique<HeadlessAudio>();
     Audio::Set(audio.get());
-    headlessRenderer = std::make_unique<CountingRenderer>(glm::ivec2(options.width, options.height));
+    headlessRenderer = std::make_unique<CountingRenderer>(glm::ivec2(display.width, display.height));
     renderer = headlessRenderer.get();
     SetCurrentRenderer(renderer);
     return true;
@@ -107,9 +119,9 @@ bool App::OpenBackend() {
   std::string error = "this build has no window";
 #if ORVIK_HAS_WINDOW
   SdlWindowOptions window;
-  window.width = options.width;
-  window.height = options.height;
-  window.fullscreen = options.fullscreen;
+  window.width = display.width;
+  window.height = display.height;
+  window.fullscreen = display.fullscreen;
   if (auto sdl = SdlBackend::Create(window, error)) {
     renderer = &sdl->GetRenderer();
     SetCurrentRenderer(renderer);
@@ -174,6 +186,7 @@ bool App::RaceNextLevel() {
 }
 
 int App::Run() {
+  UseResourcesBesideTheGame();
   // First of all, so a stop that comes once anything may be written saves it.
   if (options.headless) StopSignals::Install();
   // Before the profile loads: its recovery times are read against this clock.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/TimeTool.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -25,14 +26,15 @@ bool ParseNumber(std::string_view text, Number& out) {
 std::string UsageText() {
   return "Usage: orvik-kart [options]\n"
          "  --help            show this text and exit\n"
-         "  --version         print the version and exit\n"
+         "  --version         print the version and the commit it was built from, and exit\n"
          "  --headless        run without a window (tests, bots, benchmarks)\n"
          "  --data-dir DIR    keep saved progress and settings in DIR\n"
          "  --seed S          seed of the race's random streams (a whole number)\n"
          "  --frames N        run N frames, then quit as a player would\n"
-         "  --fullscreen      fill the screen\n"
-         "  --windowed        play in a window (the default)\n"
-         "  --size WxH        window size, e.g. 1280x768\n"
+         "  --fullscreen      fill the screen (this run only; the settings keep the choice)\n"
+         "  --windowed        play in a window (this run only)\n"
+         "  --size WxH        window size for this run, e.g. 1280x768\n"
+         "  --reset-settings  put every setting back to its default; progress is kept\n"
          "  --screenshot PATH write the last frame to PATH as a PNG before quitting\n"
          "  --level N         race level N (1 to 40) at once, without the menu\n"
          "  --levels A-B      with --autoplay: race levels A to B back to back on one profile,\n"
@@ -136,11 +138,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--size") {
       if (auto text = value()) {
         const auto x = text->find('x');
-        if (x == std::string_view::npos || !ParseNumber(text->substr(0, x), options.width) ||
-            !ParseNumber(text->substr(x + 1), options.height) || options.width < 160 ||
-            options.height < 96 || options.width > 16384 || options.height > 16384)
+        int width = 0, height = 0;
+        if (x == std::string_view::npos || !ParseNumber(text->substr(0, x), width) ||
+            !ParseNumber(text->substr(x + 1), height) || !orvik::DisplaySettings::SizeFits(width, height))
           parsed.error = "--size takes WIDTHxHEIGHT in pixels, e.g. 1280x768, not '" + std::string(*text) + "'";
+        options.width = width;
+        options.height = height;
       }
+    } else if (arg == "--reset-settings") {
+      options.resetSettings = true;
     } else if (arg == "--screenshot") {
       if (auto text = value()) {
         if (text->empty())

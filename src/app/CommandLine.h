@@ -12,9 +12,11 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> dataDir;
   std::uint64_t seed = 1;
   long long frames = 0;  // 0: run until the player quits
-  bool fullscreen = false;
-  int width = 1280;  // window size when windowed
-  int height = 768;
+  // --fullscreen, --windowed and --size are for this run only; unset, the settings decide.
+  std::optional<bool> fullscreen;
+  std::optional<int> width;  // window size when windowed
+  std::optional<int> height;
+  bool resetSettings = false;  // put every setting back to its default; progress stays
   std::optional<std::filesystem::path> screenshot;  // the last frame, written as PNG at exit
   std::optional<int> level;  // race this level of the sequence
   std::optional<int> lastLevel;  // with --levels: race on up to this level, one after the other

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parsed.options.version) {
-    std::printf("orvik-kart %s\n", ORVIK_VERSION);
+    std::printf("orvik-kart %s (commit %s)\n", ORVIK_VERSION, ORVIK_COMMIT);
     return 0;
   }
   App app(parsed.options);

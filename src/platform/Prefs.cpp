@@ -167,6 +167,12 @@ void Prefs::DeleteKey(std::string_view key) {
   TheStore().dirty = true;
 }
 
+void Prefs::DeleteKeysStartingWith(std::string_view prefix) {
+  auto& entries = TheStore().entries;
+  const auto erased = std::erase_if(entries, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+  if (erased > 0) TheStore().dirty = true;
+}
+
 void Prefs::DeleteAll() {
   if (TheStore().entries.empty()) return;
   TheStore().entries.clear();

@@ -38,6 +38,8 @@ class Prefs {
   // when the copy or the entry is missing.
   static std::string GetStringFromBackup(std::string_view key);
   static void DeleteKey(std::string_view key);
+  // Every key that starts with `prefix`; the rest of the store stays as it is.
+  static void DeleteKeysStartingWith(std::string_view prefix);
   static void DeleteAll();
 };
 

@@ -148,11 +148,28 @@ void PaintHead(SpritePicture& picture, const Character& who, const Place& at) {
     PaintAnimalFace(picture, who, at);
 }
 
-SpriteImage Icon(const Character& who) {
-  SpritePicture picture(64, 64);
-  picture.Fill([](vec2 p) { return Circle(p, {32, 32}, 31.0f); }, Darker(who.kart, 0.6f));
-  picture.Gradient([](vec2 p) { return Circle(p, {32, 32}, 28.5f); }, glm::mix(who.kart, kWhite, 0.35f), who.kart);
-  PaintHead(picture, who, Place{{1.6f, 1.0f}, 0.95f});
+// In the order of the character types; the kart and suit colours are those of the karts.
+const Character kCharacters[] = {
+    {"tobi", Rgb(235, 46, 41), Rgb(242, 242, 242), Rgb(240, 120, 30), Rgb(150, 60, 10), kWhite, Rgb(90, 40, 20),
+     kInk, Ears::Tall, false},
+    {"brix", Rgb(41, 115, 242), Rgb(26, 51, 128), Rgb(150, 95, 55), Rgb(80, 45, 20), Rgb(225, 190, 145),
+     Rgb(225, 170, 130), kInk, Ears::Round, false},
+    {"otto", Rgb(51, 199, 77), Rgb(242, 153, 26), Rgb(135, 95, 65), Rgb(70, 45, 25), Rgb(235, 215, 185),
+     Rgb(90, 60, 40), kInk, Ears::Small, true},
+    {"rook", Rgb(255, 204, 26), Rgb(230, 51, 128), Rgb(175, 185, 200), Rgb(70, 80, 95), kWhite, kWhite,
+     Rgb(80, 230, 255), Ears::Bolts, false},
+    {"mira", Rgb(153, 77, 217), Rgb(64, 204, 217), Rgb(170, 175, 195), Rgb(80, 85, 105), kWhite, Rgb(240, 150, 170),
+     Rgb(90, 200, 90), Ears::Pointed, true},
+};
+
+// The head on a disc in the kart's colour, drawn in the 64-pixel design and grown to `size`.
+SpriteImage Icon(const Character& who, int size = 64) {
+  SpritePicture picture(size, size);
+  const float scale = static_cast<float>(size) / 64.0f;
+  const Place at{{0.0f, 0.0f}, scale};
+  picture.Fill(at([](vec2 p) { return Circle(p, {32, 32}, 31.0f); }), Darker(who.kart, 0.6f));
+  picture.Gradient(at([](vec2 p) { return Circle(p, {32, 32}, 28.5f); }), glm::mix(who.kart, kWhite, 0.35f), who.kart);
+  PaintHead(picture, who, Place{vec2(1.6f, 1.0f) * scale, 0.95f * scale});
   return picture.Finish();
 }
 
@@ -176,23 +193,12 @@ SpriteImage Portrait(const Character& who) {
 }  // namespace
 
 void AddCharacterArt(SpriteSheet& sheet) {
-  // In the order of the character types; the kart and suit colours are those of the karts.
-  const Character characters[] = {
-      {"tobi", Rgb(235, 46, 41), Rgb(242, 242, 242), Rgb(240, 120, 30), Rgb(150, 60, 10), kWhite, Rgb(90, 40, 20),
-       kInk, Ears::Tall, false},
-      {"brix", Rgb(41, 115, 242), Rgb(26, 51, 128), Rgb(150, 95, 55), Rgb(80, 45, 20), Rgb(225, 190, 145),
-       Rgb(225, 170, 130), kInk, Ears::Round, false},
-      {"otto", Rgb(51, 199, 77), Rgb(242, 153, 26), Rgb(135, 95, 65), Rgb(70, 45, 25), Rgb(235, 215, 185),
-       Rgb(90, 60, 40), kInk, Ears::Small, true},
-      {"rook", Rgb(255, 204, 26), Rgb(230, 51, 128), Rgb(175, 185, 200), Rgb(70, 80, 95), kWhite, kWhite,
-       Rgb(80, 230, 255), Ears::Bolts, false},
-      {"mira", Rgb(153, 77, 217), Rgb(64, 204, 217), Rgb(170, 175, 195), Rgb(80, 85, 105), kWhite, Rgb(240, 150, 170),
-       Rgb(90, 200, 90), Ears::Pointed, true},
-  };
-  for (const Character& who : characters) {
+  for (const Character& who : kCharacters) {
     sheet.Add(std::string("icon_") + who.name, Icon(who));
     sheet.Add(std::string("role_") + who.name, Portrait(who));
   }
 }
+
+SpriteImage PaintEmblem(int size) { return Icon(kCharacters[0], size); }
 
 }  // namespace orvik

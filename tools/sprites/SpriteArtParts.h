@@ -3,6 +3,7 @@
 namespace orvik {
 
 struct SpriteSheet;
+struct SpriteImage;
 
 // The groups of generated pictures beside the interface's own shapes and badges; each paints
 // its pictures into the sheet under the names the tables and screens use.
@@ -15,5 +16,9 @@ void AddCharacterArt(SpriteSheet& sheet);
 void AddLevelArt(SpriteSheet& sheet);
 // The start countdown's 3, 2, 1 and GO!
 void AddCountdownArt(SpriteSheet& sheet);
+
+// The game's emblem for the desktop's menus and task bar: the first character's head on the
+// disc of its kart, `size` pixels square.
+SpriteImage PaintEmblem(int size);
 
 }  // namespace orvik
