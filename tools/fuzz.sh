@@ -37,6 +37,14 @@ printf '{"Item":{"Coin":3000000000,"Jewel":5000000000},"SoundVolume":1e300,"Musi
 table="$seeds/TableLoader"
 printf 'Id,Name,Count\r\n1,a,4\n2,b,5\r\n3,c,6\r\n' >"$table/joined-rows.csv"
 { printf 'Id,Name,Count,Content\r\n'; seq 1 1500 | awk '{ printf "%d,Kart %d,%d,1|2|3\r\n", $1, $1, $1 % 7 }'; } >"$table/large.csv"
+# The gamepad mapping file: good lines in the community format and the kinds of damage the
+# checks refuse.
+pads="$seeds/GamepadMappings"
+mkdir -p "$pads"
+printf '# pads\n030000005e0400008e02000014010000,Sample Pad,a:b0,b:b1,leftx:a0,lefty:a1,dpup:h0.1,platform:Linux,\r\nxinput,Sample XInput,a:b0,\n' \
+  >"$pads/good.txt"
+printf 'nonsense\n0300,Short GUID,a:b0\n030000005e0400008e02000014010000,,a:b0\n030000005e0400008e02000014010000,Pad,:b0,a:\n' \
+  >"$pads/damaged.txt"
 
 status=0
 for target in $targets; do

@@ -24,9 +24,13 @@ class Backend {
   // The raw input of the machine, drained by the input layer once a frame; nullptr when the
   // backend has none.
   virtual InputEventQueue* Events() { return nullptr; }
+  // The connected gamepad's name, for the settings to show; empty when there is none.
+  virtual std::string GamepadName() const { return {}; }
 
   // Called when the application goes to the background (true) or comes back (false).
   std::function<void(bool paused)> onApplicationPause;
+  // Called when the game's window loses the keyboard focus (false) or gets it back (true).
+  std::function<void(bool focused)> onFocusChanged;
 };
 
 }  // namespace orvik

@@ -4,6 +4,8 @@
 
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
+#include "outcome/display/GamePlayerUIControllor.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Pool.h"
 #include "platform/Prefs.h"
@@ -48,7 +50,9 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   backend.onApplicationPause = [this](bool paused) {
     if (auto* service = PublicSceneObject::Existing()) service->OnApplicationPause(paused);
     if (paused) SaveAll();
+    if (paused) FocusChanged(false);
   };
+  backend.onFocusChanged = [this](bool focused) { FocusChanged(focused); };
   SaveFailures::SetListener([this](std::string_view) { TellPlayerSaveFailed(); });
   RegisterScenes();
   AdsIDGrabber::Instance().Start(*world);
@@ -58,6 +62,7 @@ GameSession::~GameSession() {
   // Nodes go first: their OnDestroy hooks may still reach the loop, the interface and the
   // sound.
   backend.onApplicationPause = nullptr;
+  backend.onFocusChanged = nullptr;
   SaveFailures::SetListener(nullptr);
   loop.reset();
   world.reset();
@@ -109,6 +114,24 @@ long long GameSession::Run(long long frames) { return loop->Run(frames); }
 void GameSession::SaveAll() {
   PlayerData::Instance().SaveData();
   Prefs::Save();
+}
+
+void GameSession::FocusChanged(bool focus) {
+  if (focus == focused) return;
+  focused = focus;
+  AudioDevice& audio = Audio::Get();
+  if (focus) {
+    audio.SetVolume(AudioCategory::Sound, soundVolumeBeforeMute);
+    audio.SetVolume(AudioCategory::Music, musicVolumeBeforeMute);
+    return;
+  }
+  soundVolumeBeforeMute = audio.Volume(AudioCategory::Sound);
+  musicVolumeBeforeMute = audio.Volume(AudioCategory::Music);
+  audio.SetVolume(AudioCategory::Sound, 0.0f);
+  audio.SetVolume(AudioCategory::Music, 0.0f);
+  // As the pause button does; a bot needs nobody's attention.
+  if (options.autoplay) return;
+  if (auto* display = world->FindComponent<GamePlayerUIControllor>(true)) display->PauseBtnOnClick();
 }
 
 void GameSession::TellPlayerSaveFailed() {

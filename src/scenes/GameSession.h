@@ -62,6 +62,8 @@ class GameSession {
   void PlayScript(orvik::InputEventQueue& events);
   void DrawFrame();
   void TellPlayerSaveFailed();
+  // A player who looks away finds the race paused and the game silent until they come back.
+  void FocusChanged(bool focused);
   static constexpr float kSaveNoticeSeconds = 6.0f;
 
   orvik::Backend& backend;
@@ -75,4 +77,7 @@ class GameSession {
   std::unique_ptr<KeyScriptPlayer> scriptPlayer;
   std::string raceSummary;
   bool raceRefused = false;
+  bool focused = true;
+  float soundVolumeBeforeMute = 1.0f;
+  float musicVolumeBeforeMute = 1.0f;
 };

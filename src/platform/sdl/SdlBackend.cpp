@@ -5,6 +5,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <ctime>
+#include <string>
+
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/sdl/GlesRenderer.h"
 #include "platform/sdl/SdlInput.h"
@@ -25,6 +29,8 @@ SdlBackend::SdlBackend() : input(std::make_unique<SdlInput>()) {}
 
 Renderer& SdlBackend::GetRenderer() { return *renderer; }
 
+std::string SdlBackend::GamepadName() const { return input->GamepadName(); }
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options, std::string& error) {
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   if (!backend->Open(options, error)) return nullptr;
@@ -41,6 +47,8 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
     return false;
   }
   sdlStarted = true;
+  // Before the first events: the pads plugged in at start are announced with their mapping.
+  SdlInput::LoadMappings();
   // Without a display SDL quietly picks a driver that shows nothing; a player would get an
   // invisible game. Those drivers serve only when asked for by name.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -178,6 +186,49 @@ void SdlBackend::SetPaused(bool pause) {
   if (onApplicationPause) onApplicationPause(pause);
 }
 
+void SdlBackend::SetFocused(bool focus) {
+  if (focus == focused) return;
+  focused = focus;
+  if (onFocusChanged) onFocusChanged(focus);
+}
+
+bool SdlBackend::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlBackend::WindowKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return;
+  if (event.key.keysym.sym == SDLK_F11) SetFullscreen(!IsFullscreen());
+  // Taken once the frame is drawn, so the picture shows what the player saw.
+  if (event.key.keysym.sym == SDLK_F12) screenshotWanted = true;
+}
+
+std::filesystem::path SdlBackend::NextScreenshotPath() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+  const std::filesystem::path folder = Files::DataFolder() / "pictures";
+  std::filesystem::path path = folder / (std::string("orvik-kart-") + stamp + ".png");
+  std::error_code error;
+  for (int copy = 2; std::filesystem::exists(path, error); ++copy)
+    path = folder / (std::string("orvik-kart-") + stamp + "-" + std::to_string(copy) + ".png");
+  return path;
+}
+
+void SdlBackend::SaveScreenshot() {
+  screenshotWanted = false;
+  const std::filesystem::path path = NextScreenshotPath();
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) {
+    Log::Warning("no screenshot: the folder ", path.parent_path().string(), " cannot be made: ", error.message());
+    return;
+  }
+  if (renderer->Screenshot(path)) Log::Info("screenshot saved to ", path.string());
+}
+
 void SdlBackend::SetFullscreen(bool fullscreen) {
   if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     Log::Warning("the window cannot change to ", fullscreen ? "fullscreen" : "windowed", ": ",
@@ -205,18 +256,26 @@ bool SdlBackend::BeginFrame() {
           SetPaused(true);
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
           SetPaused(false);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          SetFocused(false);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          SetFocused(true);
         }
         break;
       case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
       case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
       case SDL_RENDER_DEVICE_RESET: AdoptNewContext(); break;
-      default: input->Translate(event, events); break;
+      default:
+        WindowKey(event);
+        input->Translate(event, events);
+        break;
     }
   }
   return !quit;
 }
 
 void SdlBackend::EndFrame() {
+  if (screenshotWanted) SaveScreenshot();
   SDL_GL_SwapWindow(window);
   renderer->FrameShown();
   // Without vsync nothing holds a frame back, and a still screen would burn a whole core.

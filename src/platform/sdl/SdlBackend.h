@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/Render.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace orvik {
 
@@ -42,12 +44,17 @@ class SdlBackend final : public Backend {
   bool HasWindow() const override { return true; }
   std::string Name() const override { return "sdl"; }
   InputEventQueue* Events() override { return &events; }
+  std::string GamepadName() const override;
 
   // Lives as long as the backend.
   Renderer& GetRenderer();
   // "OpenGL ES 3.0 Mesa …": what the context turned out to be.
   const std::string& GlVersion() const { return glVersion; }
   void SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
+  // Where the next F12 picture goes: pictures/orvik-kart-<local time>.png in the data folder,
+  // with a number added when that name is taken.
+  static std::filesystem::path NextScreenshotPath();
   // Drops the GL context and draws on in a new one, as a phone makes the game do: what the
   // desktop has to show that losing the context loses nothing. False, with a log line, when
   // no new context or no shaders could be made.
@@ -59,6 +66,10 @@ class SdlBackend final : public Backend {
   bool MakeContext(const SdlWindowOptions& options, bool es, std::string& error);
   void RefreshScreen();
   void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  // The desktop's own keys, which work on every screen: F11 fullscreen, F12 a screenshot.
+  void WindowKey(const SDL_Event& event);
+  void SaveScreenshot();
   void ApplySwapInterval();
   // SDL has replaced a lost context with a new, empty one and made it current.
   void AdoptNewContext();
@@ -77,6 +88,8 @@ class SdlBackend final : public Backend {
   float frameSeconds = 0.0f;
   bool quit = false;
   bool paused = false;
+  bool focused = true;
+  bool screenshotWanted = false;
   bool sdlStarted = false;
 };
 

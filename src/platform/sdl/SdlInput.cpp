@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/Files.h"
+#include "platform/GamepadMappings.h"
 #include "platform/Log.h"
 
 namespace orvik {
@@ -75,6 +78,26 @@ SdlInput::~SdlInput() { CloseControllers(); }
 void SdlInput::CloseControllers() {
   for (SDL_GameController* controller : controllers) SDL_GameControllerClose(controller);
   controllers.clear();
+}
+
+void SdlInput::LoadMappings() {
+  if (Files::DataFolder().empty() || !Files::Exists(GamepadMappings::kFileName)) return;
+  const std::optional<std::string> text = Files::ReadAll(GamepadMappings::kFileName);
+  if (!text) return;
+  int added = 0;
+  for (const std::string& mapping : GamepadMappings::Parse(*text)) {
+    if (SDL_GameControllerAddMapping(mapping.c_str()) < 0)
+      Log::Warning(GamepadMappings::kFileName, ": a mapping is skipped: ", SDL_GetError());
+    else
+      ++added;
+  }
+  Log::Info(GamepadMappings::kFileName, ": ", added, added == 1 ? " gamepad mapping" : " gamepad mappings", " added");
+}
+
+std::string SdlInput::GamepadName() const {
+  if (controllers.empty()) return {};
+  const char* name = SDL_GameControllerName(controllers.front());
+  return name ? name : "unnamed";
 }
 
 void SdlInput::SetScreen(glm::vec2 pointScale, glm::ivec2 size) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/InputEvents.h"
@@ -28,6 +29,10 @@ class SdlInput {
   void Translate(const SDL_Event& event, InputEventQueue& queue);
   // Closes the open controllers; the backend calls it before it stops SDL.
   void CloseControllers();
+  // Adds the player's own mappings (GamepadMappings) from the data folder, if there are any.
+  static void LoadMappings();
+  // The first connected pad's name as its mapping gives it; empty when none is connected.
+  std::string GamepadName() const;
 
  private:
   struct Finger {

@@ -1,53 +1,24 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
-#include <cstdlib>
 #include <memory>
 #include <set>
 
-#include "data/DataFixture.h"
-#include "data/GlobalConst.h"
-#include "data/profile/PlayerData.h"
-#include "platform/Audio.h"
-#include "platform/Device.h"
 #include "platform/SceneRenderer.h"
-#include "platform/headless/HeadlessAudio.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlRaceWindow.h"
 #include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
-#include "scenes/GameSession.h"
-#include "ui/sound/AudioManger.h"
 
 namespace orvik {
 namespace {
 
 // A race in a real window (under a virtual X display in CI) loses its GL context half-way, as
 // a phone's does in the background: the race must run on and be drawn whole in the new one.
-class SdlContextLossRaceTest : public test::ProfileFixture {
+class SdlContextLossRaceTest : public test::SdlRaceWindow {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no DISPLAY: run the tests under xvfb-run to draw";
-    AudioManger::ResetInstance();
-    GlobalConst::FirstIn = true;
-    PlayerData::Instance().SetGameMode("Level");
-    PlayerData::Instance().SetSelectedLevel(1);
-    Device::SeedAll(4);
-    std::string error;
-    backend = SdlBackend::Create({.title = "context loss test", .width = 640, .height = 384, .vsync = false}, error);
-    ASSERT_NE(backend, nullptr) << error;
-    SetCurrentRenderer(&backend->GetRenderer());
-    Audio::Set(&audio);
-    GameSessionOptions options;
-    options.autoplay = true;
-    session = std::make_unique<GameSession>(*backend, backend->GetRenderer(), options);
-    session->LoadFirstScene(SceneType::GameScene);
-  }
-  void TearDown() override {
-    session.reset();
-    Audio::Set(nullptr);
-    SetCurrentRenderer(nullptr);
-    AudioManger::ResetInstance();
+    SdlRaceWindow::SetUp();
+    if (!IsSkipped()) OpenRace(640, 384, true);
   }
 
   float PlayerLength() const {
@@ -55,9 +26,6 @@ class SdlContextLossRaceTest : public test::ProfileFixture {
     return cars && cars->playerCarMove ? cars->playerCarMove->moveLen : 0.0f;
   }
 
-  HeadlessAudio audio;
-  std::unique_ptr<SdlBackend> backend;
-  std::unique_ptr<GameSession> session;
   test::TempFolder folder;
 };
 

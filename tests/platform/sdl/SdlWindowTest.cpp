@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <SDL2/SDL.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "outcome/revive/GamePauseControllor.h"
+#include "platform/Audio.h"
+#include "platform/Node.h"
+#include "platform/UI.h"
+#include "platform/UIBoxCollider.h"
+#include "platform/UIButton.h"
+#include "platform/World.h"
+#include "platform/sdl/SdlRaceWindow.h"
+#include "race/session/GameData.h"
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A race as a player has it on the desktop, in a real window (under a virtual X display in
+// CI): the window's shape, its focus and the desktop's own keys.
+class SdlWindowTest : public test::SdlRaceWindow {
+ protected:
+  // Opens the window and runs the race until the countdown is over.
+  void StartRace(int width, int height, bool autoplay) {
+    OpenRace(width, height, autoplay);
+    for (int i = 0; i < 100 && !RaceRunning(); ++i) session->Run(15);
+    ASSERT_TRUE(RaceRunning()) << "the countdown never ended";
+  }
+
+  static bool RaceRunning() {
+    const GameData* race = GameData::Instance();
+    return race && !race->IsPause();
+  }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  static SDL_Event WindowEvent(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(what);
+    return event;
+  }
+
+};
+
+struct WindowShape {
+  const char* name;
+  int width, height;
+};
+
+class SdlWindowShapeTest : public SdlWindowTest, public testing::WithParamInterface<WindowShape> {};
+
+// The 5:3 layout is scaled to fit and centred, so a screen of any shape shows every button
+// whole. The screenshot is kept beside the build to look at.
+TEST_P(SdlWindowShapeTest, EveryButtonOfTheRaceDisplayLiesInsideTheWindow) {
+  const WindowShape shape = GetParam();
+  StartRace(shape.width, shape.height, true);
+  session->Run(30);
+  const glm::vec2 window(backend->GetRenderer().ScreenSize());
+  ASSERT_EQ(window, glm::vec2(shape.width, shape.height));
+  const InterfaceSpace& space = session->Interface().Space();
+
+  std::vector<UIButton*> buttons;
+  for (Node* root : session->GetWorld().Roots()) root->GetComponentsInChildren<UIButton>(buttons);
+  std::set<std::string> shown;
+  for (const UIButton* button : buttons) {
+    const UIBoxCollider* collider = button->GetComponent<UIBoxCollider>();
+    InterfaceRect bounds;
+    if (!collider || !UI::ColliderBounds(*collider, bounds)) continue;
+    // Interface y runs up, the window's down: the top left corner comes from min.x and max.y.
+    const glm::vec2 topLeft = space.InterfaceToScreen({bounds.min.x, bounds.max.y});
+    const glm::vec2 bottomRight = space.InterfaceToScreen({bounds.max.x, bounds.min.y});
+    // Screens that wait off stage are parked far outside; whatever reaches into the window
+    // must be inside it whole.
+    if (bottomRight.x <= 0.0f || bottomRight.y <= 0.0f || topLeft.x >= window.x || topLeft.y >= window.y) continue;
+    const std::string& name = button->GetNode().Name();
+    shown.insert(name);
+    EXPECT_GE(topLeft.x, -0.5f) << name << " is cut off on the left";
+    EXPECT_GE(topLeft.y, -0.5f) << name << " is cut off at the top";
+    EXPECT_LE(bottomRight.x, window.x + 0.5f) << name << " is cut off on the right";
+    EXPECT_LE(bottomRight.y, window.y + 0.5f) << name << " is cut off at the bottom";
+  }
+  for (const char* name : {"PauseButton", "LeftButton", "RightButton"})
+    EXPECT_TRUE(shown.contains(name)) << name << " is not in the window";
+  // With the prop button and the three skills at least.
+  EXPECT_GE(shown.size(), 7u);
+  const fs::path picture = fs::path(ORVIK_BINARY_DIR) / "test-data" / (std::string("race-") + shape.name + ".png");
+  fs::create_directories(picture.parent_path());
+  EXPECT_TRUE(backend->GetRenderer().Screenshot(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SdlWindowShapeTest,
+                         testing::Values(WindowShape{"4x3", 1024, 768}, WindowShape{"16x9", 1280, 720},
+                                         WindowShape{"21x9", 1680, 720}, WindowShape{"tall", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlWindowTest, LosingTheFocusPausesTheRaceAndMutesUntilTheFocusIsBack) {
+  StartRace(640, 384, false);
+  const float sound = audio.Volume(AudioCategory::Sound);
+  const float music = audio.Volume(AudioCategory::Music);
+  ASSERT_GT(sound + music, 0.0f) << "nothing to mute";
+
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  session->Run(30);
+  EXPECT_FALSE(RaceRunning()) << "the race pauses";
+  EXPECT_NE(session->GetWorld().FindComponent<GamePauseControllor>(), nullptr) << "on its pause screen";
+  EXPECT_EQ(audio.Volume(AudioCategory::Sound), 0.0f);
+  EXPECT_EQ(audio.Volume(AudioCategory::Music), 0.0f);
+
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  session->Run(30);
+  EXPECT_EQ(audio.Volume(AudioCategory::Sound), sound);
+  EXPECT_EQ(audio.Volume(AudioCategory::Music), music);
+  EXPECT_FALSE(RaceRunning()) << "the player continues from the pause screen, not the window";
+  const fs::path picture = fs::path(ORVIK_BINARY_DIR) / "test-data" / "race-paused-by-focus.png";
+  EXPECT_TRUE(backend->GetRenderer().Screenshot(picture));
+}
+
+TEST_F(SdlWindowTest, F12SavesTheFrameAsAPictureInTheDataFolder) {
+  StartRace(640, 384, true);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_F12;
+  key.key.keysym.scancode = SDL_SCANCODE_F12;
+  Push(key);
+  session->Run(2);
+
+  std::vector<fs::path> pictures;
+  for (const auto& entry : fs::directory_iterator(dataFolder.Path() / "pictures")) pictures.push_back(entry.path());
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_TRUE(pictures[0].filename().string().starts_with("orvik-kart-20")) << pictures[0];
+  EXPECT_EQ(pictures[0].extension(), ".png");
+  int width = 0, height = 0, channels = 0;
+  ASSERT_TRUE(stbi_info(pictures[0].string().c_str(), &width, &height, &channels)) << "not a PNG: " << pictures[0];
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 384);
+  EXPECT_NE(SdlBackend::NextScreenshotPath(), pictures[0]) << "the next picture does not overwrite it";
+}
+
+}  // namespace
+}  // namespace orvik
