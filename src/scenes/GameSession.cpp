@@ -45,6 +45,7 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   loop->AddHook(LoopPhase::FrameEnd, [this] {
     // The sound manager passes the time on to the sound card.
     AudioManger::Instance().Update(world->time.unscaledDeltaTime);
+    if (!focused) StayMuted();
     Prefs::SaveIfDirty();
   });
   backend.onApplicationPause = [this](bool paused) {
@@ -127,11 +128,22 @@ void GameSession::FocusChanged(bool focus) {
   }
   soundVolumeBeforeMute = audio.Volume(AudioCategory::Sound);
   musicVolumeBeforeMute = audio.Volume(AudioCategory::Music);
-  audio.SetVolume(AudioCategory::Sound, 0.0f);
-  audio.SetVolume(AudioCategory::Music, 0.0f);
+  StayMuted();
   // As the pause button does; a bot needs nobody's attention.
   if (options.autoplay) return;
   if (auto* display = world->FindComponent<GamePlayerUIControllor>(true)) display->PauseBtnOnClick();
+}
+
+void GameSession::StayMuted() {
+  AudioDevice& audio = Audio::Get();
+  if (const float volume = audio.Volume(AudioCategory::Sound); volume > 0.0f) {
+    soundVolumeBeforeMute = volume;
+    audio.SetVolume(AudioCategory::Sound, 0.0f);
+  }
+  if (const float volume = audio.Volume(AudioCategory::Music); volume > 0.0f) {
+    musicVolumeBeforeMute = volume;
+    audio.SetVolume(AudioCategory::Music, 0.0f);
+  }
 }
 
 void GameSession::TellPlayerSaveFailed() {

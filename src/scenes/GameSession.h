@@ -64,6 +64,9 @@ class GameSession {
   void TellPlayerSaveFailed();
   // A player who looks away finds the race paused and the game silent until they come back.
   void FocusChanged(bool focused);
+  // Keeps the sound off while the window is away. A scene that loads meanwhile sets the
+  // player's volumes again: those are the ones to give back.
+  void StayMuted();
   static constexpr float kSaveNoticeSeconds = 6.0f;
 
   orvik::Backend& backend;

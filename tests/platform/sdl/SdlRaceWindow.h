@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "platform/SceneRenderer.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/sdl/SdlBackend.h"
+#include "race/session/GameData.h"
 #include "scenes/GameSession.h"
 #include "ui/sound/AudioManger.h"
 
@@ -50,6 +52,18 @@ class SdlRaceWindow : public ProfileFixture {
     session = std::make_unique<GameSession>(*backend, backend->GetRenderer(), options);
     session->LoadFirstScene(SceneType::GameScene);
   }
+  // Opens the race and runs it until the countdown is over.
+  void StartRace(int width, int height, bool autoplay) {
+    OpenRace(width, height, autoplay);
+    for (int i = 0; i < 100 && !RaceRunning(); ++i) session->Run(15);
+    ASSERT_TRUE(RaceRunning()) << "the countdown never ended";
+  }
+  static bool RaceRunning() {
+    const GameData* race = GameData::Instance();
+    return race && !race->IsPause();
+  }
+  // An event as the machine would send it, read by the backend's next frame.
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
   HeadlessAudio audio;
   std::unique_ptr<SdlBackend> backend;

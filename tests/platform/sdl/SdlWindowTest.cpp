@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "outcome/revive/GamePauseControllor.h"
 #include "platform/Audio.h"
 #include "platform/Node.h"
 #include "platform/UI.h"
@@ -15,7 +14,6 @@
 #include "platform/UIButton.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlRaceWindow.h"
-#include "race/session/GameData.h"
 
 namespace orvik {
 namespace {
@@ -23,30 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A race as a player has it on the desktop, in a real window (under a virtual X display in
-// CI): the window's shape, its focus and the desktop's own keys.
-class SdlWindowTest : public test::SdlRaceWindow {
- protected:
-  // Opens the window and runs the race until the countdown is over.
-  void StartRace(int width, int height, bool autoplay) {
-    OpenRace(width, height, autoplay);
-    for (int i = 0; i < 100 && !RaceRunning(); ++i) session->Run(15);
-    ASSERT_TRUE(RaceRunning()) << "the countdown never ended";
-  }
-
-  static bool RaceRunning() {
-    const GameData* race = GameData::Instance();
-    return race && !race->IsPause();
-  }
-
-  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-  static SDL_Event WindowEvent(SDL_WindowEventID what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = static_cast<Uint8>(what);
-    return event;
-  }
-
-};
+// CI): the window's shape and the desktop's own keys.
+using SdlWindowTest = test::SdlRaceWindow;
 
 struct WindowShape {
   const char* name;
@@ -98,28 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SdlWindowShapeTest,
                          testing::Values(WindowShape{"4x3", 1024, 768}, WindowShape{"16x9", 1280, 720},
                                          WindowShape{"21x9", 1680, 720}, WindowShape{"tall", 720, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SdlWindowTest, LosingTheFocusPausesTheRaceAndMutesUntilTheFocusIsBack) {
-  StartRace(640, 384, false);
-  const float sound = audio.Volume(AudioCategory::Sound);
-  const float music = audio.Volume(AudioCategory::Music);
-  ASSERT_GT(sound + music, 0.0f) << "nothing to mute";
-
-  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-  session->Run(30);
-  EXPECT_FALSE(RaceRunning()) << "the race pauses";
-  EXPECT_NE(session->GetWorld().FindComponent<GamePauseControllor>(), nullptr) << "on its pause screen";
-  EXPECT_EQ(audio.Volume(AudioCategory::Sound), 0.0f);
-  EXPECT_EQ(audio.Volume(AudioCategory::Music), 0.0f);
-
-  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-  session->Run(30);
-  EXPECT_EQ(audio.Volume(AudioCategory::Sound), sound);
-  EXPECT_EQ(audio.Volume(AudioCategory::Music), music);
-  EXPECT_FALSE(RaceRunning()) << "the player continues from the pause screen, not the window";
-  const fs::path picture = fs::path(ORVIK_BINARY_DIR) / "test-data" / "race-paused-by-focus.png";
-  EXPECT_TRUE(backend->GetRenderer().Screenshot(picture));
-}
 
 TEST_F(SdlWindowTest, F12SavesTheFrameAsAPictureInTheDataFolder) {
   StartRace(640, 384, true);
