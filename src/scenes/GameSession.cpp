@@ -131,7 +131,7 @@ void GameSession::FocusChanged(bool focus) {
   StayMuted();
   // As the pause button does; a bot needs nobody's attention.
   if (options.autoplay) return;
-  if (auto* display = world->FindComponent<GamePlayerUIControllor>(true)) display->PauseBtnOnClick();
+  if (auto* display = world->FindComponent<GamePlayerUIControllor>(true)) display->PuaseButtonOnClick();
 }
 
 void GameSession::StayMuted() {

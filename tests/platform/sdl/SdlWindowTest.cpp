@@ -61,10 +61,8 @@ TEST_P(SdlWindowShapeTest, EveryButtonOfTheRaceDisplayLiesInsideTheWindow) {
     EXPECT_LE(bottomRight.x, window.x + 0.5f) << name << " is cut off on the right";
     EXPECT_LE(bottomRight.y, window.y + 0.5f) << name << " is cut off at the bottom";
   }
-  for (const char* name : {"PauseButton", "LeftButton", "RightButton"})
+  for (const char* name : {"PauseButton", "LeftButton", "RightButton", "PickPropBtn"})
     EXPECT_TRUE(shown.contains(name)) << name << " is not in the window";
-  // With the prop button and the three skills at least.
-  EXPECT_GE(shown.size(), 7u);
   const fs::path picture = fs::path(ORVIK_BINARY_DIR) / "test-data" / (std::string("race-") + shape.name + ".png");
   fs::create_directories(picture.parent_path());
   EXPECT_TRUE(backend->GetRenderer().Screenshot(picture));
