@@ -1,10 +1,9 @@
 #include "platform/Node.h"
 
-#include <cstring>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Log.h"
+#include "platform/SameBits.h"
 #include "platform/World.h"
 
 namespace orvik {
@@ -12,14 +11,6 @@ namespace orvik {
 Node::Node(World& owner, NodeHandle self, std::string nodeName, int scene)
     : world(&owner), handle(self), name(std::move(nodeName)), sceneId(scene) {}
 
-namespace {
-// Bit for bit, so that a placement that compares equal but is not (0 and -0) is not taken
-// for the one the matrix was made from.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
 
 void Node::RefreshLocal() const {
   if (!placement.localMade || !SameBits(placement.position, localPosition) ||
@@ -40,6 +31,8 @@ void Node::MakeLocal() const {
 }
 
 const glm::mat4& Node::CachedWorld() const {
+  if (world->stillPass != 0 && placement.stillPass == world->stillPass) return placement.world;
+  placement.stillPass = world->stillPass;
   RefreshLocal();
   const Node* up = Parent();
   if (up) {
@@ -67,6 +60,11 @@ glm::mat4 Node::LocalMatrix() const {
 }
 
 glm::mat4 Node::WorldMatrix() const { return CachedWorld(); }
+
+std::uint64_t Node::WorldVersion() const {
+  CachedWorld();
+  return placement.worldVersion;
+}
 
 glm::vec3 Node::WorldPosition() const {
   const Node* up = Parent();

@@ -38,6 +38,9 @@ class Node {
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
+  // Grows whenever the world matrix changes (never 0), so a cache of something placed by it
+  // knows when to work it out again.
+  std::uint64_t WorldVersion() const;
   glm::vec3 WorldPosition() const;
   glm::quat WorldRotation() const;
   glm::vec3 WorldScale() const;
@@ -146,6 +149,7 @@ class Node {
     NodeHandle parent;                // the parent `world` was made under
     std::uint64_t parentVersion = 0;  // and that parent's worldVersion then
     std::uint64_t worldVersion = 0;   // grows each time `world` is made
+    std::uint64_t stillPass = 0;      // the World::StillPlacements `world` was last checked in
     bool localMade = false;
     bool worldStale = true;  // `local` changed since `world` was made
   };

@@ -12,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/SameBits.h"
 #include "platform/World.h"
 
 namespace orvik {
@@ -166,6 +167,13 @@ void Collider::OnDisable() {
 
 PhysicsShape Collider::WorldShape() const {
   PhysicsShape shape = LocalShape();
+  const std::uint64_t version = GetNode().WorldVersion();
+  if (version == cache.worldVersion && shape.kind == cache.local.kind && SameBits(shape.half, cache.local.half) &&
+      SameBits(shape.radius, cache.local.radius) && SameBits(center, cache.center))
+    return cache.world;
+  cache.local = shape;
+  cache.center = center;
+  cache.worldVersion = version;
   const glm::mat4 matrix = GetNode().WorldMatrix();
   shape.center = glm::vec3(matrix * glm::vec4(center, 1.0f));
   float largestScale = 0.0f;
@@ -178,6 +186,7 @@ PhysicsShape Collider::WorldShape() const {
   }
   shape.radius = shape.kind == PhysicsShape::Kind::Sphere ? shape.radius * largestScale
                                                           : glm::length(shape.half);
+  cache.world = shape;
   return shape;
 }
 
@@ -201,6 +210,7 @@ bool Physics::Raycast(World& world, const glm::vec3& origin, const glm::vec3& di
   const float length = glm::length(direction);
   if (!colliders || length <= 0.0f || maxDistance <= 0.0f) return false;
   const glm::vec3 unit = direction / length;
+  const World::StillPlacements still(world);
   Collider* nearest = nullptr;
   float nearestDistance = maxDistance;
   for (Collider* collider : *colliders) {
@@ -223,6 +233,7 @@ int Physics::OverlapSphere(World& world, const glm::vec3& center, float radius,
   PhysicsShape probe;
   probe.center = center;
   probe.radius = std::fabs(radius);
+  const World::StillPlacements still(world);
   for (Collider* collider : *colliders)
     if (OnMask(*collider, layerMask) && probe.Overlaps(collider->WorldShape()))
       out.push_back(collider);
@@ -238,29 +249,106 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b) {
   ignored[b] |= 1u << a;
 }
 
+int PhysicsWorld::SweepAxis() const {
+  glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Entry& entry : entries) {
+    low = glm::min(low, entry.shape.center);
+    high = glm::max(high, entry.shape.center);
+  }
+  const glm::vec3 spread = high - low;
+  return spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+}
+
+void PhysicsWorld::AddCandidate(std::uint32_t first, std::uint32_t second) {
+  const std::uint32_t i = std::min(first, second), j = std::max(first, second);
+  const Entry& a = entries[i];
+  const Entry& b = entries[j];
+  if (a.node == b.node || (!a.isTrigger && !b.isTrigger)) return;
+  candidates.push_back(static_cast<std::uint64_t>(i) << 32 | j);
+}
+
+void PhysicsWorld::SweepWithin(std::size_t begin, std::size_t end) {
+  for (std::size_t k = begin; k < end; ++k)
+    for (std::size_t m = k + 1; m < end && spans[m].low <= spans[k].high; ++m)
+      AddCandidate(spans[k].entry, spans[m].entry);
+}
+
+void PhysicsWorld::SweepAcross(std::size_t aBegin, std::size_t aEnd, std::size_t bBegin, std::size_t bEnd) {
+  // Both runs in one walk by their low ends; each span meets the other run's spans that
+  // start after it and before its high end, so every pair is met once.
+  std::size_t a = aBegin, b = bBegin;
+  while (a < aEnd && b < bEnd) {
+    if (spans[a].low <= spans[b].low) {
+      for (std::size_t m = b; m < bEnd && spans[m].low <= spans[a].high; ++m) AddCandidate(spans[a].entry, spans[m].entry);
+      ++a;
+    } else {
+      for (std::size_t m = a; m < aEnd && spans[m].low <= spans[b].high; ++m) AddCandidate(spans[b].entry, spans[m].entry);
+      ++b;
+    }
+  }
+}
+
+void PhysicsWorld::FindCandidates() {
+  // Sort and sweep along the axis the volumes spread most on: only volumes whose bounding
+  // spheres share a stretch of that axis can touch. The stretches are widened a little so
+  // that rounding can never drop a pair the exact test would keep. Each layer is swept on
+  // its own and against the layers it meets, so coins, which never meet each other, cost
+  // nothing among themselves.
+  const int axis = SweepAxis();
+  spans.clear();
+  for (std::uint32_t i = 0; i < entries.size(); ++i) {
+    const PhysicsShape& shape = entries[i].shape;
+    const float at = shape.center[axis];
+    const float reach = shape.radius + (std::fabs(at) + shape.radius) * 1e-4f + 1e-4f;
+    spans.push_back(Span{at - reach, at + reach, i, entries[i].layer});
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.low != b.low) return a.low < b.low;
+    return a.entry < b.entry;
+  });
+  runs.clear();
+  for (std::size_t k = 0; k < spans.size(); ++k)
+    if (k == 0 || spans[k].layer != spans[k - 1].layer) runs.push_back(k);
+  runs.push_back(spans.size());
+
+  candidates.clear();
+  for (std::size_t r = 0; r + 1 < runs.size(); ++r)
+    for (std::size_t q = r; q + 1 < runs.size(); ++q) {
+      if (Ignores(spans[runs[r]].layer, spans[runs[q]].layer)) continue;
+      if (q == r)
+        SweepWithin(runs[r], runs[r + 1]);
+      else
+        SweepAcross(runs[r], runs[r + 1], runs[q], runs[q + 1]);
+    }
+  // Back into enabling order, the order the contacts are told in.
+  std::sort(candidates.begin(), candidates.end());
+}
+
 void PhysicsWorld::FixedUpdate() {
   World& world = GetWorld();
   entries.clear();
-  if (const std::vector<Collider*>* colliders = EnabledColliders(world))
+  if (const std::vector<Collider*>* colliders = EnabledColliders(world)) {
+    const World::StillPlacements still(world);
     for (const Collider* collider : *colliders)
       entries.push_back(Entry{collider->WorldShape(), collider->GetNode().Handle(),
                               collider->Sequence(), collider->GetNode().layer, collider->isTrigger});
+  }
+  FindCandidates();
 
   // Enabling order is sequence order, so the keys come out sorted.
   current.clear();
   enters.clear();
   auto seen = previous.begin();
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      const Entry& a = entries[i];
-      const Entry& b = entries[j];
-      if (a.node == b.node || (!a.isTrigger && !b.isTrigger) || Ignores(a.layer, b.layer)) continue;
-      if (!a.shape.Overlaps(b.shape)) continue;
-      const std::uint64_t key = static_cast<std::uint64_t>(a.sequence) << 32 | b.sequence;
-      current.push_back(key);
-      seen = std::lower_bound(seen, previous.end(), key);
-      if (seen == previous.end() || *seen != key) enters.push_back(Enter{a.node, b.node});
-    }
+  for (const std::uint64_t candidate : candidates) {
+    const Entry& a = entries[candidate >> 32];
+    const Entry& b = entries[candidate & 0xffffffffu];
+    if (!a.shape.Overlaps(b.shape)) continue;
+    const std::uint64_t key = static_cast<std::uint64_t>(a.sequence) << 32 | b.sequence;
+    current.push_back(key);
+    seen = std::lower_bound(seen, previous.end(), key);
+    if (seen == previous.end() || *seen != key) enters.push_back(Enter{a.node, b.node});
+  }
   std::swap(current, previous);
 
   for (const Enter& enter : enters) {

@@ -66,6 +66,15 @@ class Collider : public Component {
 
  private:
   std::uint32_t sequence = 0;
+  // The last world shape and what it was made from: most volumes hold still, and the contact
+  // pass and every ray cast ask for all of them.
+  struct ShapeCache {
+    PhysicsShape local;
+    glm::vec3 center{0.0f};
+    std::uint64_t worldVersion = 0;
+    PhysicsShape world;
+  };
+  mutable ShapeCache cache;
 };
 
 class BoxCollider : public Collider {
@@ -130,6 +139,12 @@ class PhysicsWorld : public Component {
     int layer;
     bool isTrigger;
   };
+  // The stretch of the sweep axis an entry's volume can reach.
+  struct Span {
+    float low, high;
+    std::uint32_t entry;
+    int layer;
+  };
   static constexpr int kLayers = 32;
   // Bit j of ignored[i]: layers i and j never meet.
   std::uint32_t ignored[kLayers] = {};
@@ -140,7 +155,17 @@ class PhysicsWorld : public Component {
     NodeHandle a, b;
   };
 
+  int SweepAxis() const;
+  // The pairs that may touch, as entry indices (first << 32 | second), in enabling order.
+  void FindCandidates();
+  void SweepWithin(std::size_t begin, std::size_t end);
+  void SweepAcross(std::size_t aBegin, std::size_t aEnd, std::size_t bBegin, std::size_t bEnd);
+  void AddCandidate(std::uint32_t first, std::uint32_t second);
+
   std::vector<Entry> entries;
+  std::vector<Span> spans;
+  std::vector<std::size_t> runs;  // where each layer's spans begin, and the end
+  std::vector<std::uint64_t> candidates;
   std::vector<std::uint64_t> current, previous;
   std::vector<Enter> enters;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/InterpolatedNode.h"
 #include "platform/MeshRenderer.h"
+#include "platform/World.h"
 
 namespace orvik {
 namespace {
@@ -51,6 +52,7 @@ Camera CameraComponent::ToCamera() const {
 
 void BuildSceneDrawList(World& world, DrawList& list) {
   const InterpolatedDrawing drawn(world);
+  const World::StillPlacements still(world);
   for (const MeshRenderer* mesh : MeshRenderer::Live())
     if (mesh->mesh != kNoMesh && &mesh->GetWorld() == &world)
       list.Add(DrawItem{mesh->mesh, mesh->GetNode().WorldMatrix(), mesh->material});

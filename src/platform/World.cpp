@@ -254,4 +254,12 @@ void World::FlushDestroyed() {
   }
 }
 
+World::StillPlacements::StillPlacements(World& held) : world(held) {
+  if (world.stillDepth++ == 0) world.stillPass = ++world.lastStillPass;
+}
+
+World::StillPlacements::~StillPlacements() {
+  if (--world.stillDepth == 0) world.stillPass = 0;
+}
+
 }  // namespace orvik

@@ -102,6 +102,20 @@ class World {
   void FlushDestroyed();
   void DestroyAll();
 
+  // While one lives, nothing moves a node: a read-only pass (the contact pass gathering its
+  // volumes, a ray cast, a draw list) takes each world matrix once, and the nodes under a
+  // shared parent do not each check the whole chain of ancestors again. Nests.
+  class StillPlacements {
+   public:
+    explicit StillPlacements(World& world);
+    ~StillPlacements();
+    StillPlacements(const StillPlacements&) = delete;
+    StillPlacements& operator=(const StillPlacements&) = delete;
+
+   private:
+    World& world;
+  };
+
  private:
   friend class Node;
   friend class Component;
@@ -136,6 +150,11 @@ class World {
   int nextSceneId = 2;
   std::unique_ptr<SceneLoad> pendingLoad;
   int pendingFrames = 0;
+
+  // Non-zero while a StillPlacements lives; a new number for each outermost one.
+  std::uint64_t stillPass = 0;
+  std::uint64_t lastStillPass = 0;
+  int stillDepth = 0;
 
   std::unique_ptr<Routines> routines;
   std::unique_ptr<Tweens> tweens;

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "platform/Device.h"
 #include "platform/Node.h"
 #include "platform/Rigidbody.h"
 #include "platform/World.h"
@@ -143,6 +144,55 @@ TEST_F(PhysicsTest, VolumesOnLayersThatIgnoreEachOtherNeverMeet) {
   Box("car", {-0.5f, 0, 0}, {1, 1, 1}, PhysicsLayers::ItemCar);
   world.RunFixedStep();
   EXPECT_EQ(trace, (std::vector<std::string>{"coin<car", "car<coin"})) << "the car still meets the coin";
+}
+
+TEST_F(PhysicsTest, ACrowdMeetsAsEveryPairTestedInEnablingOrderWould) {
+  // The pass only tests volumes that may be near each other; it must find exactly the
+  // contacts, in exactly the order, that testing every pair would, near the origin and far
+  // out where the rounding of coordinates is coarse.
+  PhysicsWorld& pass = world.CreateNode("Physics").AddComponent<PhysicsWorld>();
+  pass.IgnoreLayerCollision(PhysicsLayers::Item, PhysicsLayers::Item);
+  RandomStream random(7);
+  const int layers[] = {PhysicsLayers::Default, PhysicsLayers::ItemCar, PhysicsLayers::Item};
+  std::size_t contacts = 0;
+  for (const float far : {0.0f, 6000.0f}) {
+    std::vector<Node*> crowd;
+    for (int i = 0; i < 60; ++i) {
+      const glm::vec3 at(far + random.Range(0.0f, 30.0f), random.Range(0.0f, 4.0f), far + random.Range(0.0f, 30.0f));
+      Node& node = i % 3 == 0 ? Ball("v" + std::to_string(i), at, random.Range(0.5f, 3.0f))
+                              : Box("v" + std::to_string(i), at, {random.Range(0.5f, 5.0f), 1.0f, random.Range(0.5f, 5.0f)});
+      node.layer = layers[random.Range(0, 3)];
+      node.GetComponent<Collider>()->isTrigger = random.Range(0, 4) != 0;
+      crowd.push_back(&node);
+    }
+    std::vector<bool> touched(crowd.size() * crowd.size(), false);
+    for (int step = 0; step < 20; ++step) {
+      for (Node* node : crowd) {
+        node->localPosition += glm::vec3(random.Range(-1.5f, 1.5f), 0.0f, random.Range(-1.5f, 1.5f));
+        node->localRotation = glm::angleAxis(random.Range(0.0f, 6.28f), glm::vec3(0, 1, 0));
+      }
+      std::vector<std::string> expected;
+      for (std::size_t i = 0; i < crowd.size(); ++i)
+        for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+          const Collider& a = *crowd[i]->GetComponent<Collider>();
+          const Collider& b = *crowd[j]->GetComponent<Collider>();
+          const bool meet = (a.isTrigger || b.isTrigger) &&
+                            !(crowd[i]->layer == PhysicsLayers::Item && crowd[j]->layer == PhysicsLayers::Item) &&
+                            a.WorldShape().Overlaps(b.WorldShape());
+          if (meet && !touched[i * crowd.size() + j]) {
+            expected.push_back(crowd[i]->Name() + "<" + crowd[j]->Name());
+            expected.push_back(crowd[j]->Name() + "<" + crowd[i]->Name());
+          }
+          touched[i * crowd.size() + j] = meet;
+        }
+      trace.clear();
+      world.RunFixedStep();
+      ASSERT_EQ(trace, expected) << "step " << step << " at " << far;
+      contacts += expected.size();
+    }
+    for (Node* node : crowd) world.Destroy(*node);
+  }
+  EXPECT_GT(contacts, 200u) << "a crowd dense enough to meet often";
 }
 
 TEST_F(PhysicsTest, ANodeSwitchedOffByAContactHearsNoMoreOfThatPass) {
