@@ -15,6 +15,15 @@ void Animator::SetController(AnimatorController value) {
   current = StateIndex(controller.entry);
   if (current < 0 && !controller.states.empty()) current = 0;
   stateTime = 0.0f;
+  transitions.clear();
+  for (const AnimatorController::Transition& transition : controller.transitions) {
+    const int named = StateIndex(transition.from);
+    const int from = transition.from.empty() ? kAnyState : named < 0 ? kNoState : named;
+    transitions.push_back({from, StateIndex(transition.to), TriggerIndex(transition.trigger)});
+  }
+  nextStates.clear();
+  for (const AnimatorController::State& state : controller.states)
+    nextStates.push_back(state.next.empty() ? -1 : StateIndex(state.next));
 }
 
 int Animator::StateIndex(std::string_view name) const {
@@ -82,19 +91,15 @@ void Animator::Enter(int state) {
 void Animator::Advance(float seconds) {
   if (current < 0) return;
   stateTime += seconds * speed;
-  const std::string& here = controller.states[current].name;
-  for (const AnimatorController::Transition& transition : controller.transitions) {
-    if (!transition.from.empty() && transition.from != here) continue;
-    const int trigger = TriggerIndex(transition.trigger);
-    const int target = StateIndex(transition.to);
-    if (trigger < 0 || target < 0 || !triggerSet[trigger]) continue;
-    triggerSet[trigger] = false;
-    Enter(target);
+  for (const ResolvedTransition& transition : transitions) {
+    if (transition.from != kAnyState && transition.from != current) continue;
+    if (transition.trigger < 0 || transition.to < 0 || !triggerSet[transition.trigger]) continue;
+    triggerSet[transition.trigger] = false;
+    Enter(transition.to);
     return;
   }
   const AnimatorController::State& state = controller.states[current];
-  if (!state.loop && !state.next.empty() && stateTime >= state.length)
-    if (const int next = StateIndex(state.next); next >= 0) Enter(next);
+  if (!state.loop && nextStates[current] >= 0 && stateTime >= state.length) Enter(nextStates[current]);
 }
 
 void Animator::Update() { Advance(GetWorld().time.deltaTime); }

@@ -71,6 +71,16 @@ class Animator : public Component {
   int TriggerIndex(std::string_view name) const;
   void Enter(int state);
 
+  // The controller's names, looked up once when it is set: every frame checks the
+  // transitions of every animator.
+  static constexpr int kAnyState = -1;
+  static constexpr int kNoState = -2;  // a name no state has: the transition is never taken
+  struct ResolvedTransition {
+    int from, to, trigger;
+  };
+  std::vector<ResolvedTransition> transitions;
+  std::vector<int> nextStates;  // per state: where a clip that does not loop goes, or -1
+
   AnimatorController controller;
   std::vector<bool> triggerSet;
   std::vector<AnimatorStateListener*> listeners;

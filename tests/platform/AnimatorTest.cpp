@@ -47,6 +47,26 @@ TEST(Animator, TriggersWaitForAStateThatCanTakeThemAndClipsMoveOnWhenPlayed) {
   EXPECT_EQ(animator.CurrentState(), "Idle") << "a played clip goes on to its next state";
 }
 
+TEST(Animator, TransitionsNamingNoStateAreNeverTaken) {
+  World world;
+  Animator& animator = world.CreateNode("Driver").AddComponent<Animator>();
+  AnimatorController controller;
+  controller.states = {{"Idle", 1.0f, true, ""}, {"Jump", 0.5f, false, "Nowhere"}};
+  controller.transitions = {{"Flying", "Jump", "Go"}, {"Idle", "Nowhere", "Go"}, {"", "Jump", "Up"}};
+  controller.triggers = {"Go", "Up"};
+  controller.entry = "Idle";
+  animator.SetController(controller);
+  animator.SetTrigger("Go");
+  animator.Advance(0.1f);
+  EXPECT_EQ(animator.CurrentState(), "Idle") << "from a state that does not exist, to one that does not";
+  EXPECT_TRUE(animator.IsTriggerSet("Go"));
+  animator.SetTrigger("Up");
+  animator.Advance(0.1f);
+  EXPECT_EQ(animator.CurrentState(), "Jump") << "from any state";
+  animator.Advance(1.0f);
+  EXPECT_EQ(animator.CurrentState(), "Jump") << "a played clip whose next state does not exist holds";
+}
+
 TEST(Animator, TheDriverAnimationCyclesItsShowsAndAttacks) {
   World world;
   Node& node = world.CreateNode("Driver");
