@@ -54,6 +54,15 @@ const glm::mat4& Node::CachedWorld() const {
   return placement.world;
 }
 
+const glm::mat4& Node::CachedInverseWorld() const {
+  const glm::mat4& matrix = CachedWorld();
+  if (placement.inverseVersion != placement.worldVersion) {
+    placement.inverseWorld = glm::inverse(matrix);
+    placement.inverseVersion = placement.worldVersion;
+  }
+  return placement.inverseWorld;
+}
+
 glm::mat4 Node::LocalMatrix() const {
   RefreshLocal();
   return placement.local;
@@ -83,7 +92,7 @@ glm::vec3 Node::WorldScale() const {
 
 void Node::SetWorldPosition(const glm::vec3& position) {
   const Node* up = Parent();
-  localPosition = up ? glm::vec3(glm::inverse(up->WorldMatrix()) * glm::vec4(position, 1.0f)) : position;
+  localPosition = up ? glm::vec3(up->CachedInverseWorld() * glm::vec4(position, 1.0f)) : position;
 }
 
 void Node::SetWorldRotation(const glm::quat& rotation) {

@@ -150,12 +150,15 @@ class Node {
     std::uint64_t parentVersion = 0;  // and that parent's worldVersion then
     std::uint64_t worldVersion = 0;   // grows each time `world` is made
     std::uint64_t stillPass = 0;      // the World::StillPlacements `world` was last checked in
+    glm::mat4 inverseWorld{1.0f};     // made from `world` when a child is placed in world space
+    std::uint64_t inverseVersion = 0;  // the worldVersion it was made at
     bool localMade = false;
     bool worldStale = true;  // `local` changed since `world` was made
   };
   void RefreshLocal() const;
   void MakeLocal() const;
   const glm::mat4& CachedWorld() const;
+  const glm::mat4& CachedInverseWorld() const;
   mutable PlacementCache placement;
   bool activeSelf = true;
   bool destroyed = false;
