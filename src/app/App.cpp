@@ -122,8 +122,13 @@ bool App::OpenBackend() {
   window.width = display.width;
   window.height = display.height;
   window.fullscreen = display.fullscreen;
+  if (options.fpsCap) {
+    window.vsync = false;
+    window.frameCap = *options.fpsCap;
+  }
   if (auto sdl = SdlBackend::Create(window, error)) {
     renderer = &sdl->GetRenderer();
+    renderer->KeepFramesForScreenshots(options.screenshot.has_value());
     SetCurrentRenderer(renderer);
     backend = std::move(sdl);
     std::string audioError;

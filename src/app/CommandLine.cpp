@@ -46,6 +46,9 @@ std::string UsageText() {
          "                    (without it the bot gives up and the race ends there)\n"
          "  --frame-rate HZ   with --headless: feed the loop HZ frames a second (4 to 1000,\n"
          "                    default 60); a race is the same at any rate\n"
+         "  --fps-cap N|none  in a window: draw at most N frames a second (4 to 1000), paced\n"
+         "                    by the clock instead of the screen; none draws as fast as it can\n"
+         "                    (default: the screen's rate)\n"
          "  --clock TIME      set the local clock (stamina, daily rewards) to TIME, local\n"
          "                    time as YYYY-MM-DDTHH:MM:SS; a window's clock runs on from\n"
          "                    there in real time, a headless run's with its frames\n"
@@ -115,6 +118,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (auto text = value(); text && (!ParseNumber(*text, rate) || rate < kMinFrameRate || rate > kMaxFrameRate))
         parsed.error = "--frame-rate takes frames a second from 4 to 1000, not '" + std::string(*text) + "'";
       options.frameRate = rate;
+    } else if (arg == "--fps-cap") {
+      int cap = 0;
+      if (auto text = value(); text && *text != "none" &&
+                               (!ParseNumber(*text, cap) || cap < kMinFrameRate || cap > kMaxFrameRate))
+        parsed.error = "--fps-cap takes frames a second from 4 to 1000, or none, not '" + std::string(*text) + "'";
+      options.fpsCap = cap;
     } else if (arg == "--clock") {
       if (auto text = value()) {
         std::string fields(*text);
@@ -164,6 +173,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     parsed.error = "--screenshot needs a window: it cannot be used with --headless";
   if (parsed.error.empty() && options.lastLevel && !options.autoplay)
     parsed.error = "--levels lets the bot race a run of levels: add --autoplay";
+  if (parsed.error.empty() && options.fpsCap && options.headless)
+    parsed.error = "--fps-cap paces a window: a headless run takes --frame-rate";
   if (parsed.error.empty() && options.frameRate && !options.headless)
     parsed.error = "--frame-rate sets the pace of a headless run: add --headless (a window runs at the screen's rate)";
   return parsed;

@@ -24,6 +24,7 @@ struct LaunchOptions {
   bool autoplay = false;     // a bot steers; the race's summary is printed at its end
   bool revive = false;       // the bot takes the revive a timed-out race offers (else gives up)
   std::optional<int> frameRate;  // headless: frames a second the loop is fed (default 60)
+  std::optional<int> fpsCap;     // window: frames a second at most, 0 for none (default: vsync)
   // --clock: the local clock's reading at start (seconds since 1970 UTC). A window's clock runs
   // on from it in real time; a headless run's moves with its frames.
   std::optional<std::int64_t> clock;

@@ -204,6 +204,10 @@ class Renderer {
   // Writes the last drawn frame as a PNG file (written whole to a temporary file, then
   // renamed). False with a log line when there is no frame or the file cannot be written.
   virtual bool Screenshot(const std::filesystem::path& path) = 0;
+  // A screenshot is read after the window has shown the frame, which only a frame drawn off
+  // screen keeps. Asked for before the frames to be shot are drawn; without it a frame with
+  // no post effect goes straight to the window, the cheaper way.
+  virtual void KeepFramesForScreenshots(bool keep) = 0;
 };
 
 // Screen space: pixels of the drawable, (0, 0) at the top-left corner, +Y down. Pointer

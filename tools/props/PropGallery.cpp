@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
   }
   Renderer& renderer = backend->GetRenderer();
   SetCurrentRenderer(&renderer);
+  renderer.KeepFramesForScreenshots(true);
   Device::SeedAll(1);
   int result = 0;
   {

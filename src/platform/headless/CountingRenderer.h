@@ -28,6 +28,7 @@ class CountingRenderer final : public Renderer {
   void SetScreenSize(glm::ivec2 size) { screenSize = size; }
   bool SupportsRadialBlur() const override { return false; }
   bool Screenshot(const std::filesystem::path& path) override;
+  void KeepFramesForScreenshots(bool) override {}
 
   int FramesDrawn() const { return framesDrawn; }
   std::size_t LiveMeshes() const { return meshes.size(); }

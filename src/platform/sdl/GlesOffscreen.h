@@ -8,9 +8,9 @@
 
 namespace orvik {
 
-// The frame is drawn off screen and copied to the window at the end. That is what lets the
-// radial blur read the finished 3D scene, and what keeps the last frame readable for a
-// screenshot after the window has swapped its buffers.
+// A frame drawn off screen and copied to the window at the end: what lets the radial blur
+// read the finished 3D scene, and what keeps the last frame readable for a screenshot after
+// the window has swapped its buffers. Other frames are drawn straight into the window.
 class GlesOffscreen {
  public:
   GlesOffscreen() = default;

@@ -198,7 +198,11 @@ void GlesRenderer::Draw(const DrawList& list) {
   // A minimised window can report an empty drawable; there is nothing to draw into then, and
   // an empty off-screen target would count as unsupported for good.
   if (screenSize.x <= 0 || screenSize.y <= 0) return;
-  drewOffscreen = gpu->offscreen.BeginScene(screenSize);
+  // Off screen only when something needs the finished scene as a picture: the blur reads it,
+  // a screenshot reads it after the window has swapped. Otherwise the copy to the window would
+  // cost a whole screen of pixels every frame for nothing.
+  const bool blur = list.radialBlur.enabled && list.radialBlur.strength > 0.0f;
+  drewOffscreen = (blur || keepFrames) && gpu->offscreen.BeginScene(screenSize);
   if (!drewOffscreen) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenSize.x, screenSize.y);
   glDepthMask(GL_TRUE);
@@ -223,8 +227,7 @@ void GlesRenderer::Draw(const DrawList& list) {
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
 
-  if (drewOffscreen && list.radialBlur.enabled && list.radialBlur.strength > 0.0f)
-    gpu->offscreen.ApplyRadialBlur(list.radialBlur);
+  if (drewOffscreen && blur) gpu->offscreen.ApplyRadialBlur(list.radialBlur);
   counters.drawCalls += gpu->interfaceLayer.Draw(list.quads, screenSize, textures);
   counters.quadsDrawn = static_cast<int>(list.quads.size());
   if (drewOffscreen) gpu->offscreen.Present();

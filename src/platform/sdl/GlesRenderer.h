@@ -39,6 +39,7 @@ class GlesRenderer final : public Renderer {
   glm::ivec2 ScreenSize() const override { return screenSize; }
   bool SupportsRadialBlur() const override { return gpu && gpu->offscreen.Supported(); }
   bool Screenshot(const std::filesystem::path& path) override;
+  void KeepFramesForScreenshots(bool keep) override { keepFrames = keep; }
 
   // The backend reports the drawable size each frame and when it has swapped buffers.
   void SetScreenSize(glm::ivec2 size) { screenSize = size; }
@@ -83,6 +84,7 @@ class GlesRenderer final : public Renderer {
   bool hasFrame = false;
   bool frameInBackBuffer = false;
   bool drewOffscreen = false;
+  bool keepFrames = false;
 };
 
 }  // namespace orvik

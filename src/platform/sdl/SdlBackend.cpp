@@ -79,6 +79,7 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
   const char* versionLine = es ? "#version 300 es\n" : "#version 330 core\n";
 #endif
   vsync = options.vsync;
+  frameCap = std::max(options.frameCap, 0);
   ApplySwapInterval();
 
   int major = 0, minor = 0;
@@ -138,10 +139,10 @@ bool SdlBackend::MakeContext(const SdlWindowOptions& options, bool es, std::stri
 }
 
 void SdlBackend::ApplySwapInterval() {
-  paceFrames = false;
+  pacedFramesPerSecond = frameCap;
   if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) {
     Log::Info("vsync is not available: ", SDL_GetError(), "; frames are paced by the clock");
-    paceFrames = true;
+    if (pacedFramesPerSecond == 0) pacedFramesPerSecond = kFramesPerSecondWithoutVsync;
   }
 }
 
@@ -279,9 +280,9 @@ void SdlBackend::EndFrame() {
   SDL_GL_SwapWindow(window);
   renderer->FrameShown();
   // Without vsync nothing holds a frame back, and a still screen would burn a whole core.
-  if (paceFrames) {
+  if (pacedFramesPerSecond > 0) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t target = lastCounter + frequency / kPacedFramesPerSecond;
+    const std::uint64_t target = lastCounter + frequency / static_cast<std::uint64_t>(pacedFramesPerSecond);
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (lastCounter != 0 && now < target) SDL_Delay(static_cast<Uint32>((target - now) * 1000 / frequency));
   }

@@ -23,6 +23,9 @@ struct SdlWindowOptions {
   bool fullscreen = false;  // borderless, at the desktop's resolution
   bool resizable = true;
   bool vsync = true;
+  // Frames a second at most, held back by the clock; 0: no cap of our own (the screen's pace
+  // with vsync, or 60 where vsync cannot be had; nothing at all without vsync).
+  int frameCap = 0;
 };
 
 // The desktop and phone backend: one SDL window with an OpenGL ES 3.0 context (a desktop
@@ -82,9 +85,10 @@ class SdlBackend final : public Backend {
   std::string glVersion;
   glm::ivec2 drawableSize{0};
   std::uint64_t lastCounter = 0;
-  static constexpr std::uint64_t kPacedFramesPerSecond = 60;
+  static constexpr int kFramesPerSecondWithoutVsync = 60;
   bool vsync = true;
-  bool paceFrames = false;
+  int frameCap = 0;
+  int pacedFramesPerSecond = 0;  // 0: the clock holds no frame back
   float frameSeconds = 0.0f;
   bool quit = false;
   bool paused = false;

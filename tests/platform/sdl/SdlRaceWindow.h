@@ -45,6 +45,7 @@ class SdlRaceWindow : public ProfileFixture {
     backend = SdlBackend::Create({.title = "race window test", .width = width, .height = height, .vsync = false},
                                  error);
     ASSERT_NE(backend, nullptr) << error;
+    backend->GetRenderer().KeepFramesForScreenshots(true);
     SetCurrentRenderer(&backend->GetRenderer());
     Audio::Set(&audio);
     GameSessionOptions options;

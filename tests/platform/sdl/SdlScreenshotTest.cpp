@@ -57,6 +57,7 @@ class SdlScreenshotTest : public testing::Test {
     backend =
         SdlBackend::Create({.title = "screenshot test", .width = 320, .height = 192, .vsync = false}, error);
     ASSERT_NE(backend, nullptr) << error;
+    backend->GetRenderer().KeepFramesForScreenshots(true);
   }
 
   DrawList Frame(MeshId mesh) const {
@@ -107,6 +108,27 @@ TEST_F(SdlScreenshotTest, FrameShowsQuadsAndTheLitMesh) {
   ExpectColour(image, {160, 96}, {255, 128, 0}, "square lit by ambient plus a full sun");
   ExpectColour(image, {260, 165}, {255, 255, 0}, "yellow quad inside its clip");
   ExpectColour(image, {200, 165}, clear, "yellow quad outside its clip");
+}
+
+TEST_F(SdlScreenshotTest, AFrameDrawnStraightIntoTheWindowLooksTheSameButIsNotKept) {
+  Renderer& renderer = backend->GetRenderer();
+  const DrawList list = Frame(renderer.CreateMesh(FacingSquare()));
+  DrawAndShoot(list, folder.Path() / "kept.png");
+
+  renderer.KeepFramesForScreenshots(false);
+  ASSERT_TRUE(backend->BeginFrame());
+  renderer.Draw(list);
+  ASSERT_TRUE(renderer.Screenshot(folder.Path() / "direct.png")) << "read before the window shows it";
+  backend->EndFrame();
+  test::LogCapture log;
+  EXPECT_FALSE(renderer.Screenshot(folder.Path() / "gone.png"));
+  EXPECT_TRUE(log.Contains("no frame has been kept")) << "the shown frame is gone";
+
+  const Image kept(folder.Path() / "kept.png");
+  const Image direct(folder.Path() / "direct.png");
+  ASSERT_TRUE(kept.pixels && direct.pixels);
+  ASSERT_EQ(glm::ivec2(kept.width, kept.height), glm::ivec2(direct.width, direct.height));
+  EXPECT_TRUE(std::equal(kept.pixels.get(), kept.pixels.get() + kept.width * kept.height * 4, direct.pixels.get()));
 }
 
 TEST_F(SdlScreenshotTest, RadialBlurSmearsTheSceneButNotTheInterface) {
