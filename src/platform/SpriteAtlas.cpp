@@ -46,6 +46,7 @@ void SpriteAtlas::Add(std::string_view name, SpriteImage image) {
   }
   if (auto found = index.find(name); found != index.end()) {
     entries[found->second].image = std::move(image);
+    entries[found->second].packed = false;
   } else {
     index.emplace(std::string(name), entries.size());
     entries.push_back(Entry{std::string(name), std::move(image), {}});
@@ -77,25 +78,37 @@ void SpriteAtlas::Pack() {
   int height = 1;
   while (height < pen.y + shelf) height *= 2;
 
-  texture = TextureData{.width = kAtlasWidth, .height = height};
-  texture.rgba.assign(static_cast<std::size_t>(kAtlasWidth * height * 4), 0);
+  TextureData packed{.width = kAtlasWidth, .height = height};
+  packed.rgba.assign(static_cast<std::size_t>(kAtlasWidth * height * 4), 0);
   const glm::vec2 atlasSize(kAtlasWidth, height);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const SpriteImage& image = entries[i].image;
-    for (int y = -kPadding; y < image.height + kPadding; ++y)
-      for (int x = -kPadding; x < image.width + kPadding; ++x) {
-        const int sx = std::clamp(x, 0, image.width - 1);
-        const int sy = std::clamp(y, 0, image.height - 1);
-        const std::uint8_t* from = &image.rgba[(sy * image.width + sx) * 4];
-        std::uint8_t* to =
-            &texture.rgba[((places[i].y + y) * kAtlasWidth + places[i].x + x) * 4];
-        std::copy(from, from + 4, to);
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    for (int y = -kPadding; y < image.height + kPadding; ++y) {
+      const std::uint8_t* from = Row(entries[i], std::clamp(y, 0, image.height - 1));
+      std::uint8_t* to = &packed.rgba[(static_cast<std::size_t>(places[i].y + y) * kAtlasWidth + places[i].x) * 4];
+      std::copy(from, from + rowBytes, to);
+      for (int x = 1; x <= kPadding; ++x) {
+        std::copy(from, from + 4, to - x * 4);
+        std::copy(from + rowBytes - 4, from + rowBytes, to + rowBytes + (x - 1) * 4);
       }
+    }
     const glm::vec2 size(image.width, image.height);
     entries[i].frame = SpriteFrame{glm::vec2(places[i]) / atlasSize,
                                    (glm::vec2(places[i]) + size) / atlasSize, size, image.border};
   }
+  texture = std::move(packed);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    entries[i].place = places[i];
+    entries[i].packed = true;
+    std::vector<std::uint8_t>().swap(entries[i].image.rgba);
+  }
   ++version;
+}
+
+const std::uint8_t* SpriteAtlas::Row(const Entry& entry, int y) const {
+  if (!entry.packed) return &entry.image.rgba[static_cast<std::size_t>(y) * entry.image.width * 4];
+  return &texture.rgba[(static_cast<std::size_t>(entry.place.y + y) * texture.width + entry.place.x) * 4];
 }
 
 const SpriteFrame& SpriteAtlas::Find(std::string_view name) const {

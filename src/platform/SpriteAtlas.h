@@ -30,8 +30,10 @@ struct SpriteFrame {
 };
 
 // The interface's pictures packed into one texture, looked up by name. Pictures are added,
-// then Pack() lays them out; adding after packing needs another Pack(). A name that is not
-// there logs once and gives the placeholder, a magenta and black checker nobody can miss.
+// then Pack() lays them out; adding after packing needs another Pack(). A packed picture's
+// pixels live only in the texture (a later Pack() takes them from there), so the atlas holds
+// each picture once. A name that is not there logs once and gives the placeholder, a magenta
+// and black checker nobody can miss.
 class SpriteAtlas {
  public:
   static constexpr std::string_view kPlaceholderName = "placeholder";
@@ -59,9 +61,13 @@ class SpriteAtlas {
  private:
   struct Entry {
     std::string name;
-    SpriteImage image;
+    SpriteImage image;  // its pixels until it is packed, its size and borders for good
     SpriteFrame frame;
+    glm::ivec2 place{0};  // its top-left pixel in the texture, once packed
+    bool packed = false;
   };
+  // The pixels of one row of an entry's picture: its own or, once packed, the texture's.
+  const std::uint8_t* Row(const Entry& entry, int y) const;
   std::vector<Entry> entries;
   std::map<std::string, std::size_t, std::less<>> index;
   mutable std::set<std::string, std::less<>> reported;

@@ -12,8 +12,10 @@
 namespace orvik::SpriteRegistry {
 namespace {
 
-struct Sheet {
-  TextureData picture;
+// A sheet as its files hold it: the packed picture is decoded for each atlas and dropped
+// once its pictures are in, so no decoded copy outlives the filling.
+struct SheetFiles {
+  std::string png;
   std::string index;
 };
 
@@ -22,17 +24,15 @@ std::vector<std::string>& Registered() {
   return paths;
 }
 
-// Decoded sheets, so that every interface the process makes reads each file once.
-const Sheet* Read(const std::string& path) {
-  static std::map<std::string, std::optional<Sheet>, std::less<>> read;
+// Every interface the process makes reads each file once.
+const SheetFiles* Read(const std::string& path) {
+  static std::map<std::string, std::optional<SheetFiles>, std::less<>> read;
   auto found = read.find(path);
   if (found == read.end()) {
-    std::optional<Sheet> sheet;
-    const auto bytes = Resources::LoadText(path + ".png");
-    const auto index = Resources::LoadText(path + ".txt");
-    if (bytes && index)
-      if (auto picture = DecodePng(*bytes, path)) sheet = Sheet{std::move(*picture), *index};
-    if (!sheet) Log::Error("SpriteRegistry: the sprite sheet \"", path, "\" cannot be read");
+    std::optional<SheetFiles> sheet;
+    auto bytes = Resources::LoadText(path + ".png");
+    auto index = Resources::LoadText(path + ".txt");
+    if (bytes && index) sheet = SheetFiles{std::move(*bytes), std::move(*index)};
     found = read.emplace(path, std::move(sheet)).first;
   }
   return found->second ? &*found->second : nullptr;
@@ -48,8 +48,14 @@ void AddSheet(std::string_view path) {
 const std::vector<std::string>& Sheets() { return Registered(); }
 
 void FillAtlas(SpriteAtlas& atlas) {
-  for (const std::string& path : Registered())
-    if (const Sheet* sheet = Read(path)) atlas.AddSheet(sheet->picture, sheet->index, path);
+  for (const std::string& path : Registered()) {
+    const SheetFiles* files = Read(path);
+    const std::optional<TextureData> picture = files ? DecodePng(files->png, path) : std::nullopt;
+    if (picture)
+      atlas.AddSheet(*picture, files->index, path);
+    else
+      Log::Error("SpriteRegistry: the sprite sheet \"", path, "\" cannot be read");
+  }
   atlas.Pack();
 }
 

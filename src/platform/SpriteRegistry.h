@@ -15,8 +15,9 @@ namespace SpriteRegistry {
 // Registering a path twice keeps one.
 void AddSheet(std::string_view path);
 const std::vector<std::string>& Sheets();
-// Adds the pictures of every registered sheet and packs the atlas. A sheet is read and decoded
-// once per process; one that cannot be read is logged, and its pictures show the placeholder.
+// Adds the pictures of every registered sheet and packs the atlas. A sheet's files are read
+// once per process and its picture decoded for each atlas, which then holds the only copy of
+// its pixels; one that cannot be read is logged, and its pictures show the placeholder.
 void FillAtlas(SpriteAtlas& atlas);
 }  // namespace SpriteRegistry
 

@@ -40,6 +40,24 @@ TEST(SpriteAtlasSheet, ASheetReadBackGivesTheSameAtlas) {
   }
 }
 
+TEST(SpriteAtlas, PackingAgainKeepsThePicturesAlreadyPacked) {
+  SpriteAtlas once;
+  SpriteAtlas twice;
+  for (SpriteAtlas* atlas : {&once, &twice}) {
+    atlas->Add("panel", Solid(64, 64, 200));
+    atlas->Add("dot", Solid(5, 3, 90));
+  }
+  twice.Pack();
+  for (SpriteAtlas* atlas : {&once, &twice}) {
+    atlas->Add("wide", Solid(300, 40, 10));
+    atlas->Add("dot", Solid(7, 2, 30));
+  }
+  once.Pack();
+  twice.Pack();
+  EXPECT_EQ(twice.Texture().rgba, once.Texture().rgba) << "packed pixels come back from the texture, borders and all";
+  EXPECT_EQ(twice.Find("dot").pixelSize, glm::vec2(7, 2)) << "a picture added again replaces the packed one";
+}
+
 TEST(SpriteAtlasSheet, LinesThatDoNotFitThePictureAreLoggedAndLeftOut) {
   SpriteAtlas painted;
   painted.Add("dot", Solid(5, 3, 90));
