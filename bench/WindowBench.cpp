@@ -46,7 +46,7 @@ static void BM_WindowRaceFrame(benchmark::State& state) {
     options.autoplay = true;
     {
       GameSession session(*backend, backend->GetRenderer(), options);
-      session.LoadFirstScene(false);
+      session.LoadFirstScene(SceneType::GameScene);
       // Past the opening flight and the countdown, with the cars under way.
       for (int frame = 0; frame < 60 * 30; ++frame) {
         const GameData* data = session.GetWorld().FindComponent<GameData>(true);
