@@ -16,6 +16,20 @@ namespace {
 constexpr double kWaitTolerance = 1e-5;
 // 0.02 s is not exact in binary: 6 s must come out as 300 steps, not 301.
 constexpr double kStepRoundOff = 1e-4;
+
+// Freed routine frames, by size rounded up to kFrameGrain bytes, each list threaded through
+// the free frames themselves. Larger frames than the last class go to the heap and back.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 64;
+struct FreeFrame {
+  FreeFrame* next;
+};
+FreeFrame* freeFrames[kFrameClasses] = {};
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+
+// Room for the longest routine names without growing.
+constexpr std::size_t kNameCapacity = 40;
 }  // namespace
 
 enum class RoutineWait { Frame, Scaled, Real, FixedSteps };
@@ -103,6 +117,27 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t kind = FrameClass(size);
+  if (kind >= kFrameClasses) return ::operator new(size);
+  if (FreeFrame* frame = freeFrames[kind]) {
+    freeFrames[kind] = frame->next;
+    return frame;
+  }
+  return ::operator new(kind * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t kind = FrameClass(size);
+  if (kind >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* freed = static_cast<FreeFrame*>(frame);
+  freed->next = freeFrames[kind];
+  freeFrames[kind] = freed;
+}
+
 void Routine::promise_type::Wait::await_suspend(Handle self) noexcept { state->current = self; }
 
 Routine::promise_type::Wait Routine::promise_type::await_transform(WaitForSeconds wait) {
@@ -138,8 +173,22 @@ Routines::~Routines() {
     if (!running[i]->done) End(*running[i]);
 }
 
+std::unique_ptr<RoutineState> Routines::TakeState() {
+  if (spare.empty()) {
+    auto state = std::make_unique<RoutineState>();
+    state->name.reserve(kNameCapacity);
+    return state;
+  }
+  std::unique_ptr<RoutineState> state = std::move(spare.back());
+  spare.pop_back();
+  std::string name = std::move(state->name);
+  *state = RoutineState{};
+  state->name = std::move(name);
+  return state;
+}
+
 void Routines::Start(NodeHandle owner, std::string_view name, Routine routine) {
-  auto state = std::make_unique<RoutineState>();
+  std::unique_ptr<RoutineState> state = TakeState();
   state->owner = owner;
   state->name = name;
   Launch(std::move(state), std::move(routine));
@@ -150,7 +199,7 @@ void Routines::StartFor(const Component& owner, std::string_view name, Routine r
     Log::Warning("Routine ", name, " not started: node ", owner.GetNode().Name(), " is inactive");
     return;
   }
-  auto state = std::make_unique<RoutineState>();
+  std::unique_ptr<RoutineState> state = TakeState();
   state->owner = owner.Handle();
   state->component = &owner;
   state->name = name;
@@ -160,10 +209,12 @@ void Routines::StartFor(const Component& owner, std::string_view name, Routine r
 void Routines::Launch(std::unique_ptr<RoutineState> state, Routine routine) {
   if (!routine) {
     Log::Warning("Routine ", state->name, " not started: it has no body");
+    spare.push_back(std::move(state));
     return;
   }
   if (state->owner && !world.IsAlive(state->owner)) {
     Log::Warning("Routine ", state->name, " not started: its owner no longer exists");
+    spare.push_back(std::move(state));
     return;
   }
   state->frame = &frame;
@@ -201,7 +252,9 @@ void Routines::End(RoutineState& state) {
 
 void Routines::Collect() {
   if (busy > 0) return;
-  std::erase_if(running, [](const auto& state) { return state->done && !state->root; });
+  for (auto& state : running)
+    if (state->done && !state->root) spare.push_back(std::move(state));
+  std::erase_if(running, [](const auto& state) { return !state; });
 }
 
 bool Routines::OwnerGone(const RoutineState& state) const {

@@ -77,6 +77,12 @@ struct Routine::promise_type {
   void return_void() {}
   void unhandled_exception();
 
+  // Frames come back to a free list of their size and are handed out again, so starting a
+  // routine in the fixed step allocates nothing once as many frames of that size have run at
+  // once as run now.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
+
   // Only the routine waits may be awaited; anything else is a compile error, not a hang.
   struct Wait {
     RoutineState* state;
@@ -130,6 +136,8 @@ class Routines {
   void EndOrphans();
 
  private:
+  // A state from the spares (its name's buffer kept), or a new one.
+  std::unique_ptr<RoutineState> TakeState();
   void Launch(std::unique_ptr<RoutineState> state, Routine routine);
   void Resume(RoutineState& state);
   void End(RoutineState& state);
@@ -140,6 +148,8 @@ class Routines {
 
   World& world;
   std::vector<std::unique_ptr<RoutineState>> running;
+  // Ended states, kept for the next routines.
+  std::vector<std::unique_ptr<RoutineState>> spare;
   // Ended routines leave the list only when no routine code is on the stack, so indices held
   // by Tick and references held by a resuming routine stay valid.
   int busy = 0;

@@ -11,8 +11,8 @@
 namespace orvik {
 namespace {
 template <typename T>
-std::unique_ptr<LerpCore<T>> MakeLerp(const T& from, const T& to) {
-  auto core = std::make_unique<LerpCore<T>>();
+std::unique_ptr<LerpCore<T>> MakeLerp(TweenSpares& spares, const T& from, const T& to) {
+  std::unique_ptr<LerpCore<T>> core = spares.Take<LerpCore<T>>();
   core->from = from;
   core->to = to;
   return core;
@@ -20,18 +20,16 @@ std::unique_ptr<LerpCore<T>> MakeLerp(const T& from, const T& to) {
 
 // A value handed to a callback.
 template <typename T, typename Update>
-std::unique_ptr<LerpCore<T>> MakeValueLerp(const T& from, const T& to, Update update) {
-  auto core = MakeLerp(from, to);
-  core->write = [update = std::move(update)](World&, const T& value) {
-    if (update) update(value);
-  };
+std::unique_ptr<LerpCore<T>> MakeValueLerp(TweenSpares& spares, const T& from, const T& to, Update update) {
+  std::unique_ptr<LerpCore<T>> core = MakeLerp(spares, from, to);
+  core->update = std::move(update);
   return core;
 }
 
 // A tween of one placement field of a node, read when it starts.
 template <typename T, typename Read, typename Write>
-std::unique_ptr<LerpCore<T>> MakeNodeLerp(NodeHandle node, const T& to, Read read, Write write) {
-  auto core = MakeLerp(T{}, to);
+std::unique_ptr<LerpCore<T>> MakeNodeLerp(TweenSpares& spares, NodeHandle node, const T& to, Read read, Write write) {
+  std::unique_ptr<LerpCore<T>> core = MakeLerp(spares, T{}, to);
   core->read = [node, read](World& world) {
     const Node* found = world.Get(node);
     return found ? read(*found) : T{};
@@ -43,9 +41,10 @@ std::unique_ptr<LerpCore<T>> MakeNodeLerp(NodeHandle node, const T& to, Read rea
 }
 
 template <typename T>
-std::unique_ptr<LerpCore<T>> MakeFieldLerp(NodeHandle node, const T& to, T Node::*field) {
+std::unique_ptr<LerpCore<T>> MakeFieldLerp(TweenSpares& spares, NodeHandle node, const T& to, T Node::*field) {
   return MakeNodeLerp(
-      node, to, [field](const Node& n) { return n.*field; }, [field](Node& n, const T& value) { n.*field = value; });
+      spares, node, to, [field](const Node& n) { return n.*field; },
+      [field](Node& n, const T& value) { n.*field = value; });
 }
 }  // namespace
 
@@ -106,8 +105,8 @@ Self& TweenSettings<Self>::SetLoops(int count, LoopType type) {
 }
 
 template <typename Self>
-Self& TweenSettings<Self>::SetId(std::string id) {
-  if (TweenCore* core = Find()) core->id = std::move(id);
+Self& TweenSettings<Self>::SetId(std::string_view id) {
+  if (TweenCore* core = Find()) core->id = id;
   return static_cast<Self&>(*this);
 }
 
@@ -179,7 +178,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
   if (SequenceCore* sequence = Buildable(Find())) {
-    auto call = std::make_unique<CallbackCore>();
+    std::unique_ptr<CallbackCore> call = tweens->spares->Take<CallbackCore>();
     call->callback = std::move(callback);
     sequence->Add(sequence->duration, std::move(call));
   }
@@ -188,7 +187,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 
 // --- the running list ----------------------------------------------------------------------
 
-Tweens::Tweens(World& owner) : world(owner) {}
+Tweens::Tweens(World& owner) : world(owner), spares(std::make_unique<TweenSpares>()) {}
 
 Tweens::~Tweens() = default;
 
@@ -203,45 +202,45 @@ std::uint64_t Tweens::Add(std::unique_ptr<TweenCore> core, NodeHandle target, fl
 
 Tween Tweens::Move(NodeHandle node, const glm::vec3& to, float duration) {
   auto core = MakeNodeLerp(
-      node, to, [](const Node& n) { return n.WorldPosition(); },
+      *spares, node, to, [](const Node& n) { return n.WorldPosition(); },
       [](Node& n, const glm::vec3& value) { n.SetWorldPosition(value); });
   return Tween(this, Add(std::move(core), node, duration));
 }
 
 Tween Tweens::LocalMove(NodeHandle node, const glm::vec3& to, float duration) {
-  return Tween(this, Add(MakeFieldLerp(node, to, &Node::localPosition), node, duration));
+  return Tween(this, Add(MakeFieldLerp(*spares, node, to, &Node::localPosition), node, duration));
 }
 
 Tween Tweens::Scale(NodeHandle node, const glm::vec3& to, float duration) {
-  return Tween(this, Add(MakeFieldLerp(node, to, &Node::localScale), node, duration));
+  return Tween(this, Add(MakeFieldLerp(*spares, node, to, &Node::localScale), node, duration));
 }
 
 Tween Tweens::Rotate(NodeHandle node, const glm::quat& to, float duration) {
-  return Tween(this, Add(MakeFieldLerp(node, to, &Node::localRotation), node, duration));
+  return Tween(this, Add(MakeFieldLerp(*spares, node, to, &Node::localRotation), node, duration));
 }
 
 Tween Tweens::RotateEuler(NodeHandle node, const glm::vec3& toDegrees, float duration) {
   auto core = MakeNodeLerp(
-      node, toDegrees, [](const Node& n) { return glm::degrees(glm::eulerAngles(n.localRotation)); },
+      *spares, node, toDegrees, [](const Node& n) { return glm::degrees(glm::eulerAngles(n.localRotation)); },
       [](Node& n, const glm::vec3& degrees) { n.localRotation = glm::quat(glm::radians(degrees)); });
   return Tween(this, Add(std::move(core), node, duration));
 }
 
 Tween Tweens::Value(NodeHandle target, float from, float to, float duration, std::function<void(float)> update) {
-  return Tween(this, Add(MakeValueLerp(from, to, std::move(update)), target, duration));
+  return Tween(this, Add(MakeValueLerp(*spares, from, to, std::move(update)), target, duration));
 }
 
 Tween Tweens::Value(NodeHandle target, const glm::vec3& from, const glm::vec3& to, float duration,
                     std::function<void(const glm::vec3&)> update) {
-  return Tween(this, Add(MakeValueLerp(from, to, std::move(update)), target, duration));
+  return Tween(this, Add(MakeValueLerp(*spares, from, to, std::move(update)), target, duration));
 }
 
 Tween Tweens::Color(NodeHandle target, const glm::vec4& from, const glm::vec4& to, float duration,
                     std::function<void(const glm::vec4&)> setter) {
-  return Tween(this, Add(MakeValueLerp(from, to, std::move(setter)), target, duration));
+  return Tween(this, Add(MakeValueLerp(*spares, from, to, std::move(setter)), target, duration));
 }
 
-Sequence Tweens::NewSequence() { return Sequence(this, Add(std::make_unique<SequenceCore>(), NodeHandle{}, 0.0f)); }
+Sequence Tweens::NewSequence() { return Sequence(this, Add(spares->Take<SequenceCore>(), NodeHandle{}, 0.0f)); }
 
 TweenCore* Tweens::FindRoot(std::uint64_t serial) const {
   for (auto it = running.rbegin(); it != running.rend(); ++it)
@@ -382,7 +381,16 @@ void Tweens::Tick(float scaledDelta, float realDelta) {
 
 void Tweens::Collect() {
   if (busy > 0) return;
-  std::erase_if(running, [](const auto& core) { return !core || core->ended; });
+  // Clearing a core ends its callbacks, whose captures may make or kill tweens on the way.
+  ++busy;
+  for (std::size_t i = 0; i < running.size(); ++i) {
+    if (!running[i] || !running[i]->ended) continue;
+    std::unique_ptr<TweenCore> ended = std::move(running[i]);
+    TweenCore& core = *ended;
+    core.Recycle(std::move(ended), *spares);
+  }
+  --busy;
+  std::erase_if(running, [](const auto& core) { return !core; });
 }
 
 }  // namespace orvik

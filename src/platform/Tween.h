@@ -17,6 +17,7 @@ namespace orvik {
 class World;
 class Tweens;
 struct TweenCore;
+struct TweenSpares;
 
 // How a looping tween starts its next round: from the start again, back the way it came, or
 // onwards from where the last round ended (a wheel that keeps turning). Sequences treat
@@ -56,7 +57,7 @@ class TweenSettings : public TweenRef {
   Self& SetDelay(float seconds);
   // count -1 loops forever.
   Self& SetLoops(int count, LoopType type = LoopType::Restart);
-  Self& SetId(std::string id);
+  Self& SetId(std::string_view id);
   // Ties the tween to a node: once the node is gone the tween ends, without OnComplete.
   Self& SetTarget(NodeHandle target);
   // Runs on real time, so it keeps moving while the game's time scale is 0.
@@ -162,6 +163,7 @@ class Tweens {
 
   World& world;
   std::vector<std::unique_ptr<TweenCore>> running;
+  std::unique_ptr<TweenSpares> spares;
   std::uint64_t nextSerial = 1;
   // Ended tweens leave the list only when no tween code is on the stack.
   int busy = 0;

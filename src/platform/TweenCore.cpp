@@ -68,6 +68,18 @@ TweenCore* SequenceCore::Find(std::uint64_t wanted) {
   return nullptr;
 }
 
+void SequenceCore::Recycle(std::unique_ptr<TweenCore> self, TweenSpares& spares) {
+  for (Item& item : items) {
+    TweenCore& tween = *item.tween;
+    tween.Recycle(std::move(item.tween), spares);
+  }
+  items.clear();
+  // The cleared list keeps its room for the next sequence; this core lives on as a spare.
+  std::vector<Item> kept = std::move(items);
+  spares.Keep<SequenceCore>(std::move(self));
+  items = std::move(kept);
+}
+
 void SequenceCore::Apply(World& world, int shownRound, float eased, bool forward) {
   // A parent playing this sequence backwards may take it to an earlier round: replay from the
   // start to get the state right, without calling anything on the way.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -16,6 +17,7 @@
 namespace orvik {
 
 class World;
+struct TweenSpares;
 
 // Deltas arrive as floats and durations are floats: a time this close to an end counts as the
 // end, so a tween of a whole number of frames lands on its target in its last frame.
@@ -24,6 +26,9 @@ inline constexpr double kTweenTimeTolerance = 1e-5;
 // The playing state of one tween or sequence, behind Tweens. Time is measured along the
 // tween's span: its delay, then each round of its loops.
 struct TweenCore {
+  TweenCore() = default;
+  TweenCore(TweenCore&&) = default;
+  TweenCore& operator=(TweenCore&&) = default;
   virtual ~TweenCore() = default;
 
   std::uint64_t serial = 0;
@@ -55,6 +60,10 @@ struct TweenCore {
   virtual bool TargetsAlive(const World& world) const;
   virtual bool Involves(NodeHandle node) const { return target == node; }
   virtual TweenCore* Find(std::uint64_t wanted) { return serial == wanted ? this : nullptr; }
+  // Makes the ended core (this one, handed over as `self`) as new and keeps it among the
+  // spares of its kind, with what it has grown: the id's buffer, a sequence's list. A
+  // sequence hands its tweens back too.
+  virtual void Recycle(std::unique_ptr<TweenCore> self, TweenSpares& spares) = 0;
 
  protected:
   virtual void Begin(World&) {}
@@ -70,21 +79,26 @@ inline glm::quat Interpolate(const glm::quat& from, const glm::quat& to, float p
   return glm::normalize(StableSlerp(from, to, p));
 }
 
-// A value carried from `from` to `to`. Node tweens read `from` off the node when they start.
+// A value carried from `from` to `to`: node tweens read `from` off the node when they start
+// and write the node, value tweens hand the value to the caller's `update`.
 template <typename T>
 struct LerpCore final : TweenCore {
   T from{};
   T to{};
   std::function<T(World&)> read;
   std::function<void(World&, const T&)> write;
+  std::function<void(const T&)> update;
 
   void Begin(World& world) override {
     if (read) from = read(world);
   }
   void Apply(World& world, int round, float eased, bool) override {
     const float progress = loopType == LoopType::Incremental ? eased + static_cast<float>(round) : eased;
-    write(world, Interpolate(from, to, progress));
+    const T value = Interpolate(from, to, progress);
+    if (write) write(world, value);
+    if (update) update(value);
   }
+  void Recycle(std::unique_ptr<TweenCore> self, TweenSpares& spares) override;
 };
 
 // A call placed on a sequence's timeline; it runs when the sequence passes it going forwards.
@@ -94,6 +108,7 @@ struct CallbackCore final : TweenCore {
   void Apply(World&, int, float, bool forward) override {
     if (forward && callback) callback();
   }
+  void Recycle(std::unique_ptr<TweenCore> self, TweenSpares& spares) override;
 };
 
 struct SequenceCore final : TweenCore {
@@ -110,6 +125,7 @@ struct SequenceCore final : TweenCore {
   bool TargetsAlive(const World& world) const override;
   bool Involves(NodeHandle node) const override;
   TweenCore* Find(std::uint64_t wanted) override;
+  void Recycle(std::unique_ptr<TweenCore> self, TweenSpares& spares) override;
 
  protected:
   void Apply(World& world, int shownRound, float eased, bool forward) override;
@@ -118,5 +134,45 @@ struct SequenceCore final : TweenCore {
   void MoveTo(World& world, double to, bool forward);
   void Rewind(World& world);
 };
+
+// Ended cores of every kind, made as new and handed out again, so that a tween started in the
+// fixed step (a coin's flight to the counter) allocates nothing once as many of its kind have
+// played at once as play now.
+struct TweenSpares {
+  std::tuple<std::vector<std::unique_ptr<LerpCore<float>>>, std::vector<std::unique_ptr<LerpCore<glm::vec3>>>,
+             std::vector<std::unique_ptr<LerpCore<glm::vec4>>>, std::vector<std::unique_ptr<LerpCore<glm::quat>>>,
+             std::vector<std::unique_ptr<CallbackCore>>, std::vector<std::unique_ptr<SequenceCore>>>
+      lists;
+
+  template <typename Core>
+  std::unique_ptr<Core> Take() {
+    auto& list = std::get<std::vector<std::unique_ptr<Core>>>(lists);
+    if (list.empty()) return std::make_unique<Core>();
+    std::unique_ptr<Core> core = std::move(list.back());
+    list.pop_back();
+    return core;
+  }
+
+  // Clears the core and keeps it. Only the id's buffer survives the clearing; whatever else a
+  // kind keeps, it takes out before and puts back after.
+  template <typename Core>
+  void Keep(std::unique_ptr<TweenCore> self) {
+    std::unique_ptr<Core> core(static_cast<Core*>(self.release()));
+    std::string id = std::move(core->id);
+    *core = Core{};
+    core->id = std::move(id);
+    core->id.clear();
+    std::get<std::vector<std::unique_ptr<Core>>>(lists).push_back(std::move(core));
+  }
+};
+
+template <typename T>
+void LerpCore<T>::Recycle(std::unique_ptr<TweenCore> self, TweenSpares& spares) {
+  spares.Keep<LerpCore<T>>(std::move(self));
+}
+
+inline void CallbackCore::Recycle(std::unique_ptr<TweenCore> self, TweenSpares& spares) {
+  spares.Keep<CallbackCore>(std::move(self));
+}
 
 }  // namespace orvik

@@ -125,12 +125,13 @@ std::vector<Node*> World::Roots() const {
 Node* World::Find(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view first = path.substr(0, slash);
-  for (Node* root : Roots()) {
-    if (root->Name() != first) continue;
-    if (slash == std::string_view::npos) return root;
-    if (Node* found = root->Find(path.substr(slash + 1))) return found;
-  }
-  return nullptr;
+  Node* found = nullptr;
+  FindRoot([&](Node& root) {
+    if (root.Name() != first) return false;
+    found = slash == std::string_view::npos ? &root : root.Find(path.substr(slash + 1));
+    return found != nullptr;
+  });
+  return found;
 }
 
 void World::RegisterScene(std::string_view name, SceneBuilder builder) {

@@ -72,11 +72,18 @@ class World {
     for (const Slot& slot : slots)
       if (slot.node && !slot.node->parent) visit(*slot.node);
   }
+  // The first root for which `match` says yes, without building a list (lookups in the step).
+  template <typename Match>
+  Node* FindRoot(Match match) const {
+    for (const Slot& slot : slots)
+      if (slot.node && !slot.node->parent && match(*slot.node)) return slot.node.get();
+    return nullptr;
+  }
   template <typename T>
   T* FindComponent(bool includeInactive = false) const {
-    for (Node* root : Roots())
-      if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
-    return nullptr;
+    T* found = nullptr;
+    FindRoot([&](Node& root) { return (found = root.GetComponentInChildren<T>(includeInactive)) != nullptr; });
+    return found;
   }
   std::size_t NodeCount() const { return liveNodes; }
 
