@@ -38,24 +38,27 @@ Routine DespawnAfter(World* world, Pool* pool, NodeHandle effect, float seconds)
 
 }  // namespace
 
-std::string CarParticleControl::EffectName(CarParticleType particleType, int modelType) {
+void CarParticleControl::EffectName(CarParticleType particleType, int modelType, std::string& name) {
+  name.clear();
   switch (particleType) {
-    case CarParticleType::SpeedUp: return "FX_wudijiasu01_hg";
-    case CarParticleType::Shield: return "FX_hudun02";
-    case CarParticleType::Magnet: return "FX_citie01_hg";
-    case CarParticleType::Lighting: return "FX_shandian01_hg";
-    case CarParticleType::Vertigo: return "FX_xuanyun01_hg";
-    case CarParticleType::Mushroom: return "FX_bianda01_hg";
-    case CarParticleType::ShapeSpeedUp: return "FX_shapespeedup_" + std::to_string(modelType);
-    case CarParticleType::RandomProp: return "FX_chidaoju01_hg";
-    case CarParticleType::Attack: return "FX_attack_" + std::to_string(modelType);
-    case CarParticleType::AttackDunvo: return "FX_attackdunvo_" + std::to_string(modelType);
-    case CarParticleType::AttackExplode: return "FX_baozha01_hg";
+    case CarParticleType::SpeedUp: name = "FX_wudijiasu01_hg"; return;
+    case CarParticleType::Shield: name = "FX_hudun02"; return;
+    case CarParticleType::Magnet: name = "FX_citie01_hg"; return;
+    case CarParticleType::Lighting: name = "FX_shandian01_hg"; return;
+    case CarParticleType::Vertigo: name = "FX_xuanyun01_hg"; return;
+    case CarParticleType::Mushroom: name = "FX_bianda01_hg"; return;
+    case CarParticleType::ShapeSpeedUp: name = "FX_shapespeedup_"; break;
+    case CarParticleType::RandomProp: name = "FX_chidaoju01_hg"; return;
+    case CarParticleType::Attack: name = "FX_attack_"; break;
+    case CarParticleType::AttackDunvo: name = "FX_attackdunvo_"; break;
+    case CarParticleType::AttackExplode: name = "FX_baozha01_hg"; return;
   }
-  return {};
+  if (!name.empty()) name += std::to_string(modelType);
 }
 
 void CarParticleControl::Start() {
+  // Room for the longest effect name.
+  effectName.reserve(32);
   carParticlePool = &GetWorld().GetPools().Get(kPoolName);
   carMove = GetComponent<CarMove>();
   effectOfsetVec = {glm::vec3(0.0f, -0.56f, -0.28f), glm::vec3(0.0f, -0.45f, -0.2f),
@@ -144,7 +147,8 @@ void CarParticleControl::PlayParticle(CarParticleType particleType, bool autoSto
   if (carMove) carId = carMove->carId;
   const int type = ModelType();
   Node& car = GetNode();
-  Node* effect = carParticlePool->Spawn(EffectName(particleType, type), &car);
+  EffectName(particleType, type, effectName);
+  Node* effect = carParticlePool->Spawn(effectName, &car);
   if (!effect) return;
   glm::vec3 position = CarBackOffset();
   if (particleType == CarParticleType::ShapeSpeedUp && (type == 2 || type == 5))

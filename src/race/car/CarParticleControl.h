@@ -71,8 +71,10 @@ class CarParticleControl : public orvik::Component {
   // A one-off effect by name at a world position, attached to the car for a short while.
   void PlaySceneEffect(std::string_view effectName, const glm::vec3& worldPosition);
 
-  // The effect resource of a kind for a character type (three kinds are drawn per character).
-  static std::string EffectName(CarParticleType particleType, int modelType);
+  // The effect resource of a kind for a character type (three kinds are drawn per character),
+  // written into `name`: the caller keeps the text, so that playing an effect in the fixed
+  // step allocates nothing.
+  static void EffectName(CarParticleType particleType, int modelType, std::string& name);
 
  private:
   void LoadWheelEffects();
@@ -82,5 +84,6 @@ class CarParticleControl : public orvik::Component {
   void AimList(const std::vector<orvik::NodeHandle>& list, const glm::vec3& direction);
   int ModelType() const;
   orvik::Routine IELoadWheelEffects();
+  std::string effectName;
   orvik::Routine IEAutoStop(CarParticleType particleType, float waitTime);
 };

@@ -468,8 +468,11 @@ const std::vector<CarMove*>& CarManager::GetPreCarList(const CarMove* playerCar,
   // Eliminated cars are no targets: a prop must not chase a car that left the race.
   for (CarMove* car : carMoveList)
     if (car != playerCar && IsActive(car)) sortCarList.push_back(car);
-  std::stable_sort(sortCarList.begin(), sortCarList.end(),
-                   [](const CarMove* x, const CarMove* y) { return CompareList(x, y) < 0; });
+  // An insertion sort, stable like std::stable_sort, which would take a buffer from the heap
+  // on every launch: the list holds a handful of cars.
+  const auto ahead = [](const CarMove* x, const CarMove* y) { return CompareList(x, y) < 0; };
+  for (auto next = sortCarList.begin(); next != sortCarList.end(); ++next)
+    std::rotate(std::upper_bound(sortCarList.begin(), next, *next, ahead), next, next + 1);
   targetCarList.clear();
   for (CarMove* car : sortCarList) {
     if (car->moveLen <= playerCar->moveLen) continue;
