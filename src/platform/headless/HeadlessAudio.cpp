@@ -43,9 +43,16 @@ const char* CategoryName(AudioCategory category) {
 
 }  // namespace
 
+std::string_view HeadlessAudio::Keep(std::string_view text) {
+  auto found = kept.find(text);
+  if (found == kept.end()) found = kept.emplace(text).first;
+  return *found;
+}
+
 void HeadlessAudio::Record(std::string_view what, std::string_view path, float volume) {
-  if (requests.size() == kRequestsKept) requests.pop_front();
-  requests.push_back({std::string(what), std::string(path), volume});
+  if (requests.size() == kRequestsKept)
+    requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(kRequestsKept / 2));
+  requests.push_back({Keep(what), Keep(path), volume});
 }
 
 bool HeadlessAudio::Load(std::string_view path) {
@@ -66,7 +73,7 @@ bool HeadlessAudio::Load(std::string_view path) {
 bool HeadlessAudio::PlaySound(std::string_view path, float volume) {
   Record("PlaySound", path, volume);
   if (!Load(path)) return false;
-  playing.push_back({std::string(path), clipSeconds.find(path)->second});
+  playing.push_back({Keep(path), clipSeconds.find(path)->second});
   return true;
 }
 
@@ -154,7 +161,7 @@ void HeadlessAudio::Update(float realSeconds) {
 std::vector<std::string> HeadlessAudio::PlayedSounds() const {
   std::vector<std::string> played;
   for (const Request& request : requests)
-    if (request.what == "PlaySound") played.push_back(request.path);
+    if (request.what == "PlaySound") played.emplace_back(request.path);
   return played;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-#include <deque>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -11,15 +12,17 @@ namespace orvik {
 // A silent sound card for tests and bots. It reads each clip's length from its WAV header,
 // keeps the copies that are playing until their time is up, and records what it was asked
 // to do so that a test can check the game's requests; the loops that play and their volumes
-// can be read back at any moment.
+// can be read back at any moment. Once every clip has been asked for, a request allocates
+// nothing: sounds are played from the fixed step.
 class HeadlessAudio final : public AudioDevice {
  public:
   struct Request {
-    std::string what;  // "PlaySound", "StopSound", "PlayMusic", "StopMusic", "Pause", …
-    std::string path;  // the clip, or the category's name
+    std::string_view what;  // "PlaySound", "StopSound", "PlayMusic", "StopMusic", "Pause", …
+    std::string_view path;  // the clip, or the category's name
     float volume = 0.0f;
   };
-  // The newest requests are kept; a long headless run does not grow without bound.
+  // The newest requests are kept, between half this many and this many: a long headless run
+  // does not grow without bound.
   static constexpr std::size_t kRequestsKept = 4096;
 
   bool Load(std::string_view path) override;
@@ -36,7 +39,7 @@ class HeadlessAudio final : public AudioDevice {
   float Volume(AudioCategory category) const override;
   void Update(float realSeconds) override;
 
-  const std::deque<Request>& Requests() const { return requests; }
+  const std::vector<Request>& Requests() const { return requests; }
   // The clips of the PlaySound requests, oldest first.
   std::vector<std::string> PlayedSounds() const;
   void ClearRequests() { requests.clear(); }
@@ -53,11 +56,13 @@ class HeadlessAudio final : public AudioDevice {
 
  private:
   struct Copy {
-    std::string path;
+    std::string_view path;
     float secondsLeft;
   };
   static int Index(AudioCategory category) { return category == AudioCategory::Music; }
   void Record(std::string_view what, std::string_view path, float volume);
+  // The text kept for good, so that requests and copies can name it without owning it.
+  std::string_view Keep(std::string_view text);
 
   std::map<std::string, float, std::less<>> clipSeconds;  // loaded clips and their length
   std::map<std::string, bool, std::less<>> unreadable;
@@ -67,7 +72,8 @@ class HeadlessAudio final : public AudioDevice {
   std::string music;
   bool paused[2] = {false, false};
   float volumes[2] = {1.0f, 1.0f};
-  std::deque<Request> requests;
+  std::vector<Request> requests;
+  std::set<std::string, std::less<>> kept;
 };
 
 }  // namespace orvik

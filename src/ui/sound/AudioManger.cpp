@@ -44,11 +44,11 @@ void AudioManger::Update(float realSeconds) {
 void AudioManger::PlaySound(std::string_view audioId, float volume, float) {
   if (!PlayerData::Instance().GetSoundState()) return;
   AudioDevice& device = Audio::Get();
-  const std::string path = SoundClips::PathOf(audioId);
+  SoundClips::WritePathOf(audioId, clipPath);
   // The wheel's ticks and the coin clips may pile up; everything else stops at MaxSoundNum.
-  if (device.PlayingCount(path) >= MaxSoundNum && audioId != "Turnplate" && !IsCoinClip(audioId))
+  if (device.PlayingCount(clipPath) >= MaxSoundNum && audioId != "Turnplate" && !IsCoinClip(audioId))
     return;
-  device.PlaySound(path, volume);
+  device.PlaySound(clipPath, volume);
 }
 
 void AudioManger::PlaySequence(std::string_view prefix, int& index, double& since, Moment& at, int limit) {
@@ -110,7 +110,8 @@ void AudioManger::PlaySoundByName(std::string_view name) {
 
 void AudioManger::StopSound(std::string_view audioId) {
   if (!PlayerData::Instance().GetSoundState()) return;
-  Audio::Get().StopSound(SoundClips::PathOf(audioId));
+  SoundClips::WritePathOf(audioId, clipPath);
+  Audio::Get().StopSound(clipPath);
 }
 
 void AudioManger::LoopSound(SoundName name, float volume, float pitch) {

@@ -25,7 +25,13 @@ std::vector<std::string> MusicIds() {
 }
 
 std::string PathOf(std::string_view clipId) {
-  return "Sound/" + std::string(clipId) + ".wav";
+  std::string path;
+  WritePathOf(clipId, path);
+  return path;
+}
+
+void WritePathOf(std::string_view clipId, std::string& path) {
+  path.assign("Sound/").append(clipId).append(".wav");
 }
 
 }  // namespace SoundClips

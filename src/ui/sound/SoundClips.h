@@ -23,5 +23,7 @@ std::vector<std::string> EffectIds();
 std::vector<std::string> MusicIds();
 // The resource path of a clip, relative to the resource root.
 std::string PathOf(std::string_view clipId);
+// The same, written into `path`, whose room is used again: for the sounds of the fixed step.
+void WritePathOf(std::string_view clipId, std::string& path);
 
 }  // namespace SoundClips

@@ -74,7 +74,7 @@ TEST_F(GameControllerTest, PauseAndResumeFlipThePauseFlagAndTheSound) {
   EXPECT_FALSE(data->IsPause());
   std::vector<std::string> calls;
   for (const auto& request : audio.Requests())
-    if (request.what == "Pause" || request.what == "Resume") calls.push_back(request.what + " " + request.path);
+    if (request.what == "Pause" || request.what == "Resume") calls.push_back(std::string(request.what) + " " + std::string(request.path));
   EXPECT_EQ(calls, (std::vector<std::string>{"Pause Music", "Pause Sound", "Resume Music", "Resume Sound"}));
 }
 
