@@ -1,56 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "AllocationCounter.h"
+#include "Barrage.h"
 #include "BenchFolder.h"
 #include "BotRace.h"
 #include "WholeRaces.h"
 #include "platform/Log.h"
-#include "platform/Node.h"
 #include "platform/World.h"
-#include "props/effects/PropControl.h"
-#include "props/projectiles/BehaviourBase.h"
-#include "race/car/CarMove.h"
-#include "race/rules/CarManager.h"
 
 using namespace orvik;
 
 namespace {
-
 constexpr int kLiveProjectiles = 30;
-
-// Keeps about kLiveProjectiles projectiles and hazards out on the road: the opponents take
-// turns at throwing shells, missiles, mines and peels.
-class Barrage {
- public:
-  explicit Barrage(World& world) : world(world) {}
-  void TopUp() {
-    const CarManager* cars = CarManager::Instance();
-    if (!cars || cars->propConList.size() < 2) return;
-    for (int tries = 0, live = Live(); live < kLiveProjectiles && tries < 8; ++tries, live = Live()) {
-      PropControl& thrower = *cars->propConList[1 + next % (cars->propConList.size() - 1)];
-      switch (next++ % 4) {
-        case 0: thrower.StartGreenTurtleShell(); break;
-        case 1: thrower.StartMissile(1); break;
-        case 2: thrower.StartMine(); break;
-        default: thrower.StartBananaPeel(); break;
-      }
-    }
-  }
-  // The item pool also holds the track's pick-ups: only the behaviours count.
-  int Live() {
-    found.clear();
-    world.ForEachRoot([this](const Node& root) { root.GetComponentsInChildren(found); });
-    return static_cast<int>(found.size());
-  }
-
- private:
-  World& world;
-  std::vector<BehaviourBase*> found;
-  unsigned next = 0;
-};
-
 }  // namespace
 
 // One fixed step of the busiest race (level 40, five cars) with about 30 projectiles and
@@ -66,7 +27,7 @@ static void BM_RaceFixedStepWith30Projectiles(benchmark::State& state) {
     race.RunToStart();
     race.Session().Run(100);
     World& world = race.Session().GetWorld();
-    Barrage barrage(world);
+    Barrage barrage(world, kLiveProjectiles);
     for (int warm = 0; warm < 600; ++warm) {
       barrage.TopUp();
       world.RunFixedStep();
