@@ -13,6 +13,9 @@ std::vector<Placement>& Saved() {
   static std::vector<Placement> saved;
   return saved;
 }
+
+// The world whose fixed step is running, between BeginStep and EndStep.
+const World* stepping = nullptr;
 }  // namespace
 
 Placement InterpolatedNode::Local() const { return {GetNode().localPosition, GetNode().localRotation}; }
@@ -25,16 +28,25 @@ void InterpolatedNode::SetLocal(const Placement& placement) {
 void InterpolatedNode::OnEnable() {
   Join(this);
   steps.Reset(Local());
+  joinedInStep = stepping == &GetWorld();
 }
 
 void InterpolatedNode::BeginStep(World& world) {
+  stepping = &world;
   for (InterpolatedNode* node : Live())
     if (&node->GetWorld() == &world) node->steps.BeginStep(node->Local());
 }
 
 void InterpolatedNode::EndStep(World& world) {
-  for (InterpolatedNode* node : Live())
-    if (&node->GetWorld() == &world) node->steps.EndStep(node->Local());
+  for (InterpolatedNode* node : Live()) {
+    if (&node->GetWorld() != &world) continue;
+    if (node->joinedInStep)
+      node->steps.Reset(node->Local());
+    else
+      node->steps.EndStep(node->Local());
+    node->joinedInStep = false;
+  }
+  stepping = nullptr;
 }
 
 Placement InterpolatedNode::DrawnPlacement(float fraction) const {

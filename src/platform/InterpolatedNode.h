@@ -9,7 +9,9 @@ namespace orvik {
 // placement is recorded around every fixed step, and while a frame is drawn the node stands
 // at the blend of the last two steps. Drawing is the only thing that sees the blend: the
 // placement is put back the moment the frame's draw list is built. A node moved outside the
-// fixed step (placed by a frame update, a tween) is drawn where it was put.
+// fixed step (placed by a frame update, a tween) is drawn where it was put. A node that comes
+// alive inside a step (a pooled shell launched, a traffic car laid) starts its history where
+// that step leaves it: its first frame shows it there, not on its way from where it waited.
 class InterpolatedNode : public Component, public LiveList<InterpolatedNode> {
  public:
   void OnEnable() override;
@@ -29,6 +31,7 @@ class InterpolatedNode : public Component, public LiveList<InterpolatedNode> {
   void SetLocal(const Placement& placement);
 
   FixedStepPlacement steps;
+  bool joinedInStep = false;
 };
 
 // While it lives, every interpolated node of the world stands at its drawn placement; the

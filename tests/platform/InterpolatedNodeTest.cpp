@@ -5,6 +5,7 @@
 #include "platform/GameLoop.h"
 #include "platform/InterpolatedNode.h"
 #include "platform/Node.h"
+#include "platform/Pool.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -74,4 +75,57 @@ TEST(InterpolatedNode, ANodePlacedOutsideTheStepIsDrawnWhereItWasPut) {
   node.localPosition = {3.0f, 0.0f, 0.0f};
   EXPECT_EQ(drawn.DrawnPlacement(0.5f).position, glm::vec3(3.0f, 0.0f, 0.0f))
       << "placed by a frame update after the step: drawn where it stands";
+}
+
+namespace {
+// Inside the step, as a prop launches a shell: takes a pooled node out and puts it on the
+// road, then drives it one unit a step; `relaunch` sends it back and out again elsewhere.
+struct Launcher : Component {
+  Pool* pool = nullptr;
+  Node* shell = nullptr;
+  bool relaunch = false;
+  void FixedUpdate() override {
+    if (shell && relaunch) {
+      pool->Despawn(*shell);
+      shell = nullptr;
+      relaunch = false;
+      Launch({200.0f, 0.0f, 0.0f});
+      return;
+    }
+    if (!shell) Launch({100.0f, 0.0f, 0.0f});
+    else shell->localPosition.x += 1.0f;
+  }
+  void Launch(const glm::vec3& at) {
+    shell = pool->Spawn("Shell");
+    shell->localPosition = at;
+  }
+};
+}  // namespace
+
+TEST(InterpolatedNode, APooledNodeTakenOutInsideAStepIsFirstDrawnWhereTheStepPutIt) {
+  World world;
+  Pool& pool = world.GetPools().Get("ItemPool");
+  pool.RegisterTemplate("Shell", [](World& w) -> Node& {
+    Node& node = w.CreateNode("Shell");
+    node.AddComponent<InterpolatedNode>();
+    return node;
+  });
+  // Built once and returned: it waits in the pool at the place its template gave it.
+  pool.Despawn(*pool.Spawn("Shell"));
+  Launcher& launcher = world.CreateNode("Launcher").AddComponent<Launcher>();
+  launcher.pool = &pool;
+
+  world.RunFixedStep();
+  const InterpolatedNode& drawn = *launcher.shell->GetComponent<InterpolatedNode>();
+  for (float fraction : {0.0f, 0.5f, 1.0f})
+    EXPECT_EQ(drawn.DrawnPlacement(fraction).position, glm::vec3(100.0f, 0.0f, 0.0f))
+        << "the first frame shows the launch place, not a slide from the pool at " << fraction;
+  world.RunFixedStep();
+  EXPECT_EQ(drawn.DrawnPlacement(0.5f).position, glm::vec3(100.5f, 0.0f, 0.0f)) << "then it moves between steps";
+
+  launcher.relaunch = true;
+  world.RunFixedStep();
+  EXPECT_EQ(launcher.shell->GetComponent<InterpolatedNode>()->DrawnPlacement(0.5f).position,
+            glm::vec3(200.0f, 0.0f, 0.0f))
+      << "sent back and out again in one step: no slide from where it was before";
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/InterpolatedNode.h"
 #include "platform/Node.h"
 #include "platform/Physics.h"
 #include "platform/Pool.h"
@@ -49,6 +50,8 @@ Node& MakeTrafficCar(World& world, const TrafficKind& kind) {
   volume.size = glm::vec3(kind.width, kind.height, kind.length);
   volume.center = glm::vec3(0.0f, kind.height * 0.5f, 0.0f);
   node.AddComponent<Rigidbody>();
+  // It drives in the fixed step: a window draws it between its last two steps.
+  node.AddComponent<InterpolatedNode>();
   return node;
 }
 

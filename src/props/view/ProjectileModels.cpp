@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/InterpolatedNode.h"
 #include "platform/MeshBuilder.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Node.h"
@@ -294,6 +295,12 @@ void RegisterBlasts(Pool& pool) {
 }  // namespace
 
 void ProjectileModels::Dress(Node& node, std::string_view templateName) {
+  // What flies on its own moves in the fixed step: it is drawn between its last two steps.
+  // The peel lies still, and what rides on a kart is drawn with the kart.
+  const bool flies = templateName == "MissileBehaviour" || templateName == "GreenTurtleShellBehaviour" ||
+                     templateName == "RedTurtleShellBehaviour" || templateName == "MineBehaviour" ||
+                     templateName == "FlyBombBehaviour";
+  if (flies) node.AddComponent<InterpolatedNode>();
   if (templateName == "MissileBehaviour") Missile(node);
   else if (templateName == "GreenTurtleShellBehaviour") Shell(node, false);
   else if (templateName == "RedTurtleShellBehaviour") Shell(node, true);
