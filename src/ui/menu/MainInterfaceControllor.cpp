@@ -41,7 +41,7 @@ constexpr float kMessageSeconds = 2.0f;
 
 // The screens the main screen leads to beside the races, each a button with its caption and
 // place; hidden while this build has no such screen.
-struct ModuleButtonSpec {
+struct SideButtonEntry {
   const char* name;
   const char* caption;
   const char* icon;
@@ -51,7 +51,7 @@ struct ModuleButtonSpec {
 constexpr glm::vec2 kSideButton{150, 54};
 // Screens of the player's own on the left; the offers and events (none in this game) on the
 // right, under the counter bar and the settings.
-const ModuleButtonSpec kModuleButtons[] = {
+const SideButtonEntry kModuleButtons[] = {
     {"SignInButton", "Sign in", "activity_signin", {-415, 190}, UISceneModuleType::SignIn},
     {"MissionButton", "Missions", "activity_dailymission", {-415, 136}, UISceneModuleType::DailyMission},
     {"AchieveButton", "Trophies", "activity_achievement", {-415, 82}, UISceneModuleType::Achievement},
@@ -78,10 +78,10 @@ UIText& Badge(UIButton& button, glm::vec2 corner) {
   return count;
 }
 
-UIButton& SideButton(Node& root, const ModuleButtonSpec& spec) {
-  UIButton& button = UIFactory::Button(root, spec.name, spec.position, kSideButton, spec.caption, MenuColors::kBlue, 20.0f);
-  if (*spec.icon) {
-    UIFactory::Icon(button.GetNode(), "Icon", {-kSideButton.x / 2 + 22, 0}, {32, 32}, spec.icon).depth = 1;
+UIButton& SideButton(Node& root, const SideButtonEntry& side) {
+  UIButton& button = UIFactory::Button(root, side.name, side.position, kSideButton, side.caption, MenuColors::kBlue, 20.0f);
+  if (*side.icon) {
+    UIFactory::Icon(button.GetNode(), "Icon", {-kSideButton.x / 2 + 22, 0}, {32, 32}, side.icon).depth = 1;
     if (Node* label = button.GetNode().Find("Label")) label->localPosition.x = 16.0f;
   }
   return button;
@@ -147,9 +147,9 @@ Node& MainInterfaceControllor::Build(World& world) {
   UIButton& setting = UIFactory::Button(root, "SettingButton", {425, 195}, {130, 52}, "Settings", MenuColors::kBlue, 22.0f);
   setting.onClick.push_back([&main] { main.OpenModuleOnClick(UISceneModuleType::Setting); });
   main.moduleButtons.push_back({&setting, UISceneModuleType::Setting});
-  for (const ModuleButtonSpec& spec : kModuleButtons) {
-    UIButton& button = SideButton(root, spec);
-    const UISceneModuleType module = spec.module;
+  for (const SideButtonEntry& side : kModuleButtons) {
+    UIButton& button = SideButton(root, side);
+    const UISceneModuleType module = side.module;
     button.onClick.push_back([&main, module] { main.OpenModuleOnClick(module); });
     main.moduleButtons.push_back({&button, module});
     UIText* badge = nullptr;
