@@ -7,9 +7,11 @@ namespace orvik {
 
 // The application that hosts the game on a phone: methods of its current activity called by
 // name with text arguments. On the desktop there is no host; the stand-in writes each call to
-// the log and answers with empty text.
+// the log and to kCallLogFile in the data folder, and answers with empty text.
 class Host {
  public:
+  static constexpr std::string_view kCallLogFile = "host-calls.log";
+
   virtual ~Host() = default;
 
   virtual void Call(std::string_view method, const std::vector<std::string>& args) = 0;

@@ -15,6 +15,7 @@
 #include "scenes/RaceLauncher.h"
 #include "scenes/RaceScene.h"
 #include "services/ads/AdsIDGrabber.h"
+#include "services/bridge/HostMessages.h"
 #include "ui/art/InterfaceSprites.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/modules/DialogBox.h"
@@ -56,6 +57,9 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   backend.onFocusChanged = [this](bool focused) { FocusChanged(focused); };
   SaveFailures::SetListener([this](std::string_view) { TellPlayerSaveFailed(); });
   RegisterScenes();
+  // On a phone the host sends its settings once the game runs; on the desktop a tester may
+  // leave them in a file.
+  HostMessages::DeliverSettingsFile();
   AdsIDGrabber::Instance().Start(*world);
 }
 

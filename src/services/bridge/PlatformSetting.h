@@ -1,16 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "platform/Singleton.h"
 #include "shared/PayVersionItemType.h"
+#include "shared/PlatformItemType.h"
 
 // The distribution settings of this installation: the edition (PayVersionType) and the
 // switches the host application may send (more-games and about buttons, offer variants,
 // event screens). They start from the profile or their defaults; the host overrides them
-// through the receivers, each taking one text ("true"/"false" in any case, or a number or
-// member name). Text that does not parse is logged and changes nothing. The channel calls
-// (exit, more games, about) go to the host.
+// through the receivers, each taking one text and parsing it strictly: a flag is "true" or
+// "false" in any case, an operator or channel only its exact member name, the edition only a
+// single digit 0 to 6. Text that does not parse is logged, escaped, and changes nothing. The
+// channel calls (exit, more games, about) go to the host.
 class PlatformSetting : public orvik::SingletonBase<PlatformSetting> {
  public:
   PlatformSetting();
@@ -34,8 +37,15 @@ class PlatformSetting : public orvik::SingletonBase<PlatformSetting> {
   bool isShowComplainBtn = false;
   bool isOpenCommonGiftType = false;
   PayVersionItemType payVersionType = PayVersionItemType::LiBaoBai;
+  PlatformItemType platformType = PlatformItemType::YiDong;
+  ChannelItemType channelType = ChannelItemType::Default;
+
+  // Longer numbers are cut here: the about text has room for a telephone number, no more.
+  static constexpr std::size_t kMaxTelephoneChars = 32;
 
   PayVersionItemType PayVersionType() const { return payVersionType; }
+  PlatformItemType PlatformType() const { return platformType; }
+  ChannelItemType ChannelType() const { return channelType; }
   bool ShowMoreGame() const { return showMoreGame; }
   bool ShowAboutInfo() const { return showAboutInfo; }
 
@@ -47,11 +57,16 @@ class PlatformSetting : public orvik::SingletonBase<PlatformSetting> {
   void SetCTypeBagState(std::string_view value);
   void SetPlayBreathingEffectState(std::string_view value);
   void SetPlayFingerGuideState(std::string_view value);
+  void SetPlatformType(std::string_view value);
+  void SetChannelType(std::string_view value);
   // The edition's number; stored in the profile by its member name.
   void SetPayVersionType(std::string_view value);
   void SetShowMoreGame(std::string_view value);
   void SetShowAboutInfo(std::string_view value);
+  // Control characters are dropped and the number is cut to kMaxTelephoneChars.
   void SetTelephoneNumber(std::string_view value);
+  // Switches the game's music on or off, and keeps the choice in the profile.
+  void SetGameMusicEnable(std::string_view value);
   void SetOpenActivity(std::string_view value);
   void SetOpenExchangeActivity(std::string_view value);
   void SetOpenSmashEgg(std::string_view value);
@@ -64,7 +79,9 @@ class PlatformSetting : public orvik::SingletonBase<PlatformSetting> {
   void ExitGame();
   void MoreGame();
   void AboutInfo();
-  // The phone's identifiers as JSON text, from the host; empty on the desktop.
+  // The phone's information as JSON text. Only the version code and the channel id are taken
+  // from the host's answer (short plain text, or empty); the device identifiers (IMEI, IMSI,
+  // MAC) are never read and always hold placeholders.
   std::string GetPhoneInfoJsonData();
 
  private:

@@ -22,9 +22,10 @@ struct RecordingHost : Host {
   }
   std::string CallForText(std::string_view method) override {
     calls.emplace_back(method);
-    return "{\"IMEI\":\"x\"}";
+    return answer;
   }
   std::vector<std::string> calls;
+  std::string answer = R"({"IMEI":"861234567890123","MAC":"a4:5e:60:00:11:22","versionCode":"12","channelid":"store-1"})";
 };
 
 class PlatformSettingTest : public test::ProfileFixture {
@@ -65,9 +66,18 @@ TEST_F(PlatformSettingTest, LevelProgressAndChannelCallsReachTheHost) {
   CollectInfoEvent::FailLevel(3);
   CollectInfoEvent::FinishLevel(4);
   PlatformSetting::Instance().ExitGame();
-  EXPECT_EQ(PlatformSetting::Instance().GetPhoneInfoJsonData(), "{\"IMEI\":\"x\"}");
+  // The device's identifiers never leave the host's answer; only the two plain fields do.
+  EXPECT_EQ(PlatformSetting::Instance().GetPhoneInfoJsonData(),
+            R"({"IMEI":"000000000000000","IMSI":"000000000000000","MAC":"00:00:00:00:00:00","versionCode":"12","channelid":"store-1"})");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"StartLevel 12", "FailLevel 3", "FinishLevel 4", "OnExitGame",
                                                    "GetPhoneInfoJsonData"}));
+  for (const char* answer : {"", "not json", "[1,2]", R"({"versionCode":12,"channelid":"a b\n"})",
+                             R"({"versionCode":"123456789012345678901234567890123"})"}) {
+    host.answer = answer;
+    EXPECT_EQ(PlatformSetting::Instance().GetPhoneInfoJsonData(),
+              R"({"IMEI":"000000000000000","IMSI":"000000000000000","MAC":"00:00:00:00:00:00","versionCode":"","channelid":""})")
+        << answer;
+  }
 }
 
 }  // namespace
