@@ -37,6 +37,7 @@ Input* Input::Current() { return current; }
 void Input::SetCurrent(Input* input) { current = input; }
 
 bool Input::Gamepad::Holds(Key key) const {
+  // The key view keeps a pad's fixed meaning; the bindings act on the actions only.
   switch (key) {
     case Key::Left: return stickLeft || (buttons & Bit(GamepadButton::DPadLeft));
     case Key::Right: return stickRight || (buttons & Bit(GamepadButton::DPadRight));
@@ -60,6 +61,8 @@ void Input::Update(InputEventQueue& queue, float realSeconds) {
 void Input::Update(const std::vector<InputEvent>& events, float realSeconds) {
   down.fill(false);
   up.fill(false);
+  actionDown.fill(false);
+  actionUp.fill(false);
   pointerPressed = false;
   pointerReleased = false;
   swipe = SwipeDirection::None;
@@ -73,8 +76,55 @@ bool Input::GetGamepadButton(GamepadButton button) const {
                      [&](const Gamepad& pad) { return (pad.buttons & Bit(button)) != 0; });
 }
 
+void Input::SetBindings(const InputBindings& changed) {
+  bindings = changed;
+  for (Gamepad& pad : pads) {
+    MoveStick(pad, GamepadAxis::LeftX, pad.stick.x);
+    MoveStick(pad, GamepadAxis::LeftY, pad.stick.y);
+  }
+  SettleActions(false);
+}
+
+bool Input::ActionHeldNow(Action action) const {
+  for (const Binding& binding : bindings.Of(action)) {
+    if (binding.kind == Binding::Kind::Key && keyboard[Index(binding.key)]) return true;
+    if (binding.kind == Binding::Kind::Button && GetGamepadButton(binding.button)) return true;
+  }
+  switch (action) {
+    case Action::Left:
+      return std::any_of(pads.begin(), pads.end(), [](const Gamepad& pad) { return pad.stickLeft; });
+    case Action::Right:
+      return std::any_of(pads.begin(), pads.end(), [](const Gamepad& pad) { return pad.stickRight; });
+    // Escape and the phone's back button always go back, so no binding can trap a player.
+    case Action::Back: return keyboard[Index(Key::Escape)] || keyboard[Index(Key::SystemBack)];
+    default: return false;
+  }
+}
+
+void Input::SettleActions(bool edges) {
+  for (std::size_t a = 0; a < kActionCount; ++a) {
+    const bool now = ActionHeldNow(static_cast<Action>(a));
+    if (edges && now && !actionHeld[a]) actionDown[a] = true;
+    if (edges && !now && actionHeld[a]) actionUp[a] = true;
+    actionHeld[a] = now;
+  }
+}
+
+bool Input::TakeForCapture(const Binding& pressed, bool cancels) {
+  if (capture != Capture::Waiting) return false;
+  if (cancels) {
+    capture = Capture::Cancelled;
+    return true;
+  }
+  if (!pressed.Bindable()) return false;
+  captured = pressed;
+  capture = Capture::Taken;
+  return true;
+}
+
 bool Input::Merged(Key key) const {
   if (keyboard[Index(key)]) return true;
+  if (key == Key::Escape && keyboard[Index(Key::SystemBack)]) return true;
   return std::any_of(pads.begin(), pads.end(), [&](const Gamepad& pad) { return pad.Holds(key); });
 }
 
@@ -119,13 +169,28 @@ void Input::MoveStick(Gamepad& pad, GamepadAxis axis, float value) {
   if (axis == GamepadAxis::LeftX) pad.stick.x = value;
   else if (axis == GamepadAxis::LeftY) pad.stick.y = value;
   else return;
-  const auto follow = [](bool state, float deflection) {
-    return state ? deflection > kStickRelease : deflection >= kStickPress;
+  const float press = bindings.DeadZone(), release = press * InputBindings::kStickLetGo;
+  const auto follow = [press, release](bool state, float deflection) {
+    return state ? deflection > release : deflection >= press;
   };
   bool* const flags[] = {&pad.stickLeft, &pad.stickRight, &pad.stickUp, &pad.stickDown};
   const float deflections[] = {-pad.stick.x, pad.stick.x, -pad.stick.y, pad.stick.y};
   for (int i = 0; i < 4; ++i)
     ChangeKey(kStickKeys[i], [&] { *flags[i] = follow(*flags[i], deflections[i]); });
+}
+
+void Input::MoveTrigger(Gamepad& pad, GamepadAxis axis, float value) {
+  const GamepadButton button =
+      axis == GamepadAxis::LeftTrigger ? GamepadButton::LeftTrigger : GamepadButton::RightTrigger;
+  const bool was = (pad.buttons & Bit(button)) != 0;
+  const bool now = was ? value > kTriggerRelease : value >= kTriggerPress;
+  if (now == was) return;
+  if (now && TakeForCapture(Binding::OfButton(button), false)) {
+    pad.buttons |= Bit(button);
+    SettleActions(false);
+    return;
+  }
+  pad.buttons = now ? pad.buttons | Bit(button) : pad.buttons & ~Bit(button);
 }
 
 void Input::Apply(const InputEvent& event) {
@@ -136,13 +201,23 @@ void Input::Apply(const InputEvent& event) {
       ApplyPointer(event);
       break;
     case InputEventType::KeyDown:
-      if (event.key != Key::Unknown && !event.repeat)
-        ChangeKey(event.key, [&] { keyboard[Index(event.key)] = true; });
+    case InputEventType::KeyUp: {
+      if (event.key == Key::Unknown || event.key >= Key::Count) break;
+      const bool pressed = event.type == InputEventType::KeyDown;
+      if (pressed && event.repeat) break;
+      const bool backKey = event.key == Key::Escape || event.key == Key::SystemBack;
+      // A key taken for a binding presses nothing.
+      if (pressed && TakeForCapture(Binding::OfKey(event.key), backKey)) {
+        keyboard[Index(event.key)] = true;
+        held[Index(event.key == Key::SystemBack ? Key::Escape : event.key)] = true;
+        SettleActions(false);
+        return;
+      }
+      // The phone's back button is the back key in the key view.
+      const Key view = event.key == Key::SystemBack ? Key::Escape : event.key;
+      ChangeKey(view, [&] { keyboard[Index(event.key)] = pressed; });
       break;
-    case InputEventType::KeyUp:
-      if (event.key != Key::Unknown)
-        ChangeKey(event.key, [&] { keyboard[Index(event.key)] = false; });
-      break;
+    }
     case InputEventType::GamepadAdded:
       AddPad(event.gamepadId);
       break;
@@ -154,6 +229,12 @@ void Input::Apply(const InputEvent& event) {
       // A pad that speaks before its arrival notice is taken as plugged in.
       AddPad(event.gamepadId);
       const bool pressed = event.type == InputEventType::GamepadButtonDown;
+      if (event.button >= GamepadButton::Count) break;
+      if (pressed && TakeForCapture(Binding::OfButton(event.button), false)) {
+        FindPad(event.gamepadId)->buttons |= Bit(event.button);
+        SettleActions(false);
+        return;
+      }
       const auto apply = [&] {
         Gamepad& pad = *FindPad(event.gamepadId);
         pad.buttons = pressed ? pad.buttons | Bit(event.button) : pad.buttons & ~Bit(event.button);
@@ -165,7 +246,10 @@ void Input::Apply(const InputEvent& event) {
     }
     case InputEventType::GamepadAxisMoved:
       AddPad(event.gamepadId);
-      MoveStick(*FindPad(event.gamepadId), event.axis, event.axisValue);
+      if (event.axis == GamepadAxis::LeftTrigger || event.axis == GamepadAxis::RightTrigger)
+        MoveTrigger(*FindPad(event.gamepadId), event.axis, event.axisValue);
+      else
+        MoveStick(*FindPad(event.gamepadId), event.axis, event.axisValue);
       break;
     case InputEventType::WindowResized:
       SetScreenSize(event.size);
@@ -174,6 +258,7 @@ void Input::Apply(const InputEvent& event) {
       quitRequested = true;
       break;
   }
+  SettleActions(true);
 }
 
 void Input::ApplyPointer(const InputEvent& event) {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/InputBindings.h"
 #include "platform/InputEvents.h"
 #include "platform/Render.h"
 
@@ -20,15 +21,22 @@ struct PointerStep {
 };
 
 // The devices as the game reads them in one frame. The mouse and the fingers are one pointer:
-// the first to go down owns it until it lifts. Keyboard and gamepads are merged into keys:
-// the d-pad and the left stick are the arrows, the confirm button is Enter and the back
-// button is Escape (the back key), so menus and the race read one set of keys.
+// the first to go down owns it until it lifts.
+//
+// The game reads actions (steer, fire, pause, back, confirm…), each held by the keys and pad
+// buttons the player bound to it (see InputBindings); the left stick steers past its dead
+// zone. The key view below is what the keyboard does, merged with a pad's fixed meaning: the
+// d-pad and the left stick are the arrows, which move through menus whatever the bindings
+// say, and the face buttons stand for Enter, Escape, Space and 1 to 3.
 class Input {
  public:
-  // The stick counts as an arrow from this deflection on, and lets go below the lower one,
-  // so a stick resting near the threshold does not flicker.
-  static constexpr float kStickPress = 0.5f;
-  static constexpr float kStickRelease = 0.3f;
+  // With the default dead zone the stick counts as an arrow from this deflection on, and
+  // lets go below the lower one, so a stick resting near the threshold does not flicker.
+  static constexpr float kStickPress = InputBindings::kDefaultDeadZone;
+  static constexpr float kStickRelease = InputBindings::kDefaultDeadZone * InputBindings::kStickLetGo;
+  // A trigger counts as a button pulled past this.
+  static constexpr float kTriggerPress = 0.5f;
+  static constexpr float kTriggerRelease = 0.3f;
   // A release this far (interface units) from its press, quickly enough, is a swipe.
   static constexpr float kSwipeDistance = 30.0f;
   static constexpr float kSwipeSeconds = 0.6f;
@@ -48,6 +56,22 @@ class Input {
   // A gamepad button held on any connected pad.
   bool GetGamepadButton(GamepadButton button) const;
 
+  // The player's actions through their bindings.
+  bool GetAction(Action action) const { return actionHeld[ActionIndex(action)]; }
+  bool GetActionDown(Action action) const { return actionDown[ActionIndex(action)]; }
+  bool GetActionUp(Action action) const { return actionUp[ActionIndex(action)]; }
+  const InputBindings& Bindings() const { return bindings; }
+  // Takes effect at once; what the new bindings hold now counts as held, with no press.
+  void SetBindings(const InputBindings& changed);
+
+  // Waiting for the key or pad button a player binds: the next bindable press is taken
+  // instead of pressing anything, and Escape (or the phone's back button) gives up.
+  enum class Capture : std::uint8_t { Off, Waiting, Taken, Cancelled };
+  void BeginCapture() { capture = Capture::Waiting; }
+  void EndCapture() { capture = Capture::Off; }
+  Capture CaptureState() const { return capture; }
+  const Binding& Captured() const { return captured; }
+
   // Pointer, in screen pixels.
   bool PointerHeld() const { return pointerId >= 0; }
   bool PointerPressed() const { return pointerPressed; }
@@ -66,8 +90,9 @@ class Input {
   bool QuitRequested() const { return quitRequested; }
 
  private:
-  static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::F12) + 1;
+  static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  static std::size_t ActionIndex(Action action) { return static_cast<std::size_t>(action); }
 
   struct Gamepad {
     int id = -1;
@@ -76,6 +101,12 @@ class Input {
     bool stickLeft = false, stickRight = false, stickUp = false, stickDown = false;
     bool Holds(Key key) const;
   };
+
+  bool ActionHeldNow(Action action) const;
+  // Brings every action up to date with the devices; `edges` records presses and releases.
+  void SettleActions(bool edges);
+  // While a binding is awaited, a press is taken for it; true when it was.
+  bool TakeForCapture(const Binding& pressed, bool cancels);
 
   void Apply(const InputEvent& event);
   void ApplyPointer(const InputEvent& event);
@@ -89,11 +120,18 @@ class Input {
   void AddPad(int id);
   void RemovePad(int id);
   void MoveStick(Gamepad& pad, GamepadAxis axis, float value);
+  void MoveTrigger(Gamepad& pad, GamepadAxis axis, float value);
 
   std::array<bool, kKeyCount> keyboard{};
   std::array<bool, kKeyCount> held{};
   std::array<bool, kKeyCount> down{};
   std::array<bool, kKeyCount> up{};
+  std::array<bool, kActionCount> actionHeld{};
+  std::array<bool, kActionCount> actionDown{};
+  std::array<bool, kActionCount> actionUp{};
+  InputBindings bindings = InputBindings::Defaults();
+  Capture capture = Capture::Off;
+  Binding captured;
   std::vector<Gamepad> pads;
   std::vector<int> gamepadIds;
 

@@ -46,6 +46,14 @@ enum class Key : std::uint8_t {
   Num2,
   Num3,
   F12,
+  // Letters, digits and modifiers a player may bind an action to.
+  B, C, E, F, G, H, I, J, K, L, M, N, O, Q, R, T, U, V, X, Y, Z,
+  Num0, Num4, Num5, Num6, Num7, Num8, Num9,
+  LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+  Comma, Period, Slash, Semicolon,
+  // The phone's own back button: always the back key, whatever the bindings say.
+  SystemBack,
+  Count,  // not a key: how many there are
 };
 
 enum class GamepadButton : std::uint8_t {
@@ -60,6 +68,12 @@ enum class GamepadButton : std::uint8_t {
   RightShoulder,
   West,   // the left face button
   North,  // the top face button
+  Select,       // the small button left of the centre
+  LeftStick,    // a stick pressed in
+  RightStick,
+  LeftTrigger,  // a trigger pulled past half way
+  RightTrigger,
+  Count,  // not a button: how many there are
 };
 
 enum class GamepadAxis : std::uint8_t {

@@ -31,6 +31,7 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   World::SetCurrent(world.get());
   loop = std::make_unique<GameLoop>(*world, backend);
   Input::SetCurrent(&input);
+  input.SetBindings(InputBindings::Load());
   InterfaceSprites::Register();
   ui = std::make_unique<UI>(*world, renderer, input);
   UI::SetCurrent(ui.get());

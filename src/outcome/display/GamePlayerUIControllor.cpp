@@ -21,7 +21,6 @@
 #include "race/drivers/PlayerCarControl.h"
 #include "race/session/GameData.h"
 #include "ui/modules/GameUIManager.h"
-#include "ui/modules/PublicSceneObject.h"
 #include "ui/sound/AudioManger.h"
 
 using namespace orvik;
@@ -37,10 +36,7 @@ int GamePlayerUIControllor::CountdownSecond(float left) {
   return left > 0.0f ? static_cast<int>(left) : 0;
 }
 
-void GamePlayerUIControllor::OnDestroy() {
-  Intercept(false);
-  UnregisterInstance(this);
-}
+void GamePlayerUIControllor::OnDestroy() { UnregisterInstance(this); }
 
 void GamePlayerUIControllor::OnEnable() {
   GetWorld().GetTweens().Kill(kCoinTween);
@@ -49,8 +45,6 @@ void GamePlayerUIControllor::OnEnable() {
   textCoinCount.Show(0, Number);
   if (timeDownGO) timeDownGO->SetActive(false);
 }
-
-void GamePlayerUIControllor::OnDisable() { Intercept(false); }
 
 void GamePlayerUIControllor::Init() {
   UIBoxBase::Init();
@@ -83,7 +77,6 @@ void GamePlayerUIControllor::Show() {
     item->GetNode().SetActive(skills);
     item->Init(type);
   }
-  Intercept(true);
 }
 
 void GamePlayerUIControllor::ShowFaces(const CarManager& cars) {
@@ -93,32 +86,16 @@ void GamePlayerUIControllor::ShowFaces(const CarManager& cars) {
     if (carFaces[i] && cars.carMoveList[i]) carFaces[i]->SetSpriteName(models.GetPlayerIcon(cars.carMoveList[i]->carId));
 }
 
-// Up is a navigation key: the focus service hands it here while a race runs, so that it
-// presses the prop button instead of moving the focus.
-void GamePlayerUIControllor::Intercept(bool on) {
-  if (on == intercepting) return;
-  PublicSceneObject* service = PublicSceneObject::Existing();
-  if (!service) return;
-  intercepting = on;
-  if (!on) {
-    service->keyInterceptor = nullptr;
-    return;
-  }
-  service->keyInterceptor = [this](PublicSceneObject::KeyOrder key) {
-    if (key != PublicSceneObject::KeyOrder::Up || !PublicSceneObject::IsPlayingGame()) return false;
-    if (pickPropBtn) pickPropBtn->Click();
-    return true;
-  };
-}
-
 void GamePlayerUIControllor::PressKeys() {
   const Input* input = Input::Current();
   if (!input) return;
-  if (input->GetKeyDown(Key::Space) && pickPropBtn) pickPropBtn->Click();
-  const std::array<std::pair<Key, UIItemData*>, 3> skills{
-      {{Key::Num1, SpeedUpItemData}, {Key::Num2, FlyBombItemData}, {Key::Num3, ShieldItemData}}};
-  for (const auto& [key, item] : skills)
-    if (input->GetKeyDown(key) && item && item->button) item->button->Click();
+  // The player's bindings press the display's own buttons, so a key does what a tap does.
+  if (input->GetActionDown(Action::FireProp) && pickPropBtn) pickPropBtn->Click();
+  const std::array<std::pair<Action, UIItemData*>, 3> skills{
+      {{Action::SpeedUp, SpeedUpItemData}, {Action::FlyBomb, FlyBombItemData}, {Action::Shield, ShieldItemData}}};
+  for (const auto& [action, item] : skills)
+    if (input->GetActionDown(action) && item && item->button) item->button->Click();
+  if (input->GetActionDown(Action::Pause) && pauseBtn) pauseBtn->Click();
 }
 
 void GamePlayerUIControllor::Update() {

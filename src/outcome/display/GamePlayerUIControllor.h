@@ -43,7 +43,6 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   void Awake() override { RegisterInstance(this); }
   void OnDestroy() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Init() override;
   void Show() override;
   // The back key pauses the race, as the pause button does.
@@ -107,7 +106,6 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   void ShowCarBehind(const CarManager& cars);
   void PressKeys();
   void Pulse(orvik::Node& node);
-  void Intercept(bool on);
   void ShowFaces(const CarManager& cars);
 
   int coinTarget = 0;
@@ -115,5 +113,4 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   int rankField = 0;
   int tipCarId = 0;
   long long heldSinceStep = 0;
-  bool intercepting = false;
 };

@@ -13,8 +13,16 @@ namespace orvik {
 namespace {
 
 Key KeyFor(const SDL_Keysym& key) {
-  // The phone's back button is the game's back key.
-  if (key.scancode == SDL_SCANCODE_AC_BACK) return Key::Escape;
+  if (key.scancode == SDL_SCANCODE_AC_BACK) return Key::SystemBack;
+  // The letters and digits of the player's own layout.
+  constexpr Key kLetters[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
+                              Key::J, Key::K, Key::L, Key::M, Key::N, Key::O, Key::P, Key::Q, Key::R,
+                              Key::S, Key::T, Key::U, Key::V, Key::W, Key::X, Key::Y, Key::Z};
+  constexpr Key kDigits[] = {Key::Num0, Key::Num1, Key::Num2, Key::Num3, Key::Num4,
+                             Key::Num5, Key::Num6, Key::Num7, Key::Num8, Key::Num9};
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return kLetters[key.sym - SDLK_a];
+  if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return kDigits[key.sym - SDLK_0];
+  if (key.sym >= SDLK_KP_1 && key.sym <= SDLK_KP_9) return kDigits[key.sym - SDLK_KP_1 + 1];
   switch (key.sym) {
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
@@ -26,17 +34,17 @@ Key KeyFor(const SDL_Keysym& key) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_TAB: return Key::Tab;
     case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_a: return Key::A;
-    case SDLK_d: return Key::D;
-    case SDLK_w: return Key::W;
-    case SDLK_s: return Key::S;
-    case SDLK_p: return Key::P;
-    case SDLK_1:
-    case SDLK_KP_1: return Key::Num1;
-    case SDLK_2:
-    case SDLK_KP_2: return Key::Num2;
-    case SDLK_3:
-    case SDLK_KP_3: return Key::Num3;
+    case SDLK_KP_0: return Key::Num0;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
+    case SDLK_LCTRL: return Key::LeftCtrl;
+    case SDLK_RCTRL: return Key::RightCtrl;
+    case SDLK_LALT: return Key::LeftAlt;
+    case SDLK_RALT: return Key::RightAlt;
+    case SDLK_COMMA: return Key::Comma;
+    case SDLK_PERIOD: return Key::Period;
+    case SDLK_SLASH: return Key::Slash;
+    case SDLK_SEMICOLON: return Key::Semicolon;
     case SDLK_F12: return Key::F12;
     default: return Key::Unknown;
   }
@@ -55,6 +63,9 @@ bool ButtonFor(std::uint8_t sdlButton, GamepadButton& button) {
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: button = GamepadButton::RightShoulder; return true;
     case SDL_CONTROLLER_BUTTON_X: button = GamepadButton::West; return true;
     case SDL_CONTROLLER_BUTTON_Y: button = GamepadButton::North; return true;
+    case SDL_CONTROLLER_BUTTON_BACK: button = GamepadButton::Select; return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: button = GamepadButton::LeftStick; return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: button = GamepadButton::RightStick; return true;
     default: return false;
   }
 }

@@ -9,8 +9,8 @@ void SteeringKeys::Update() {
   const Input* input = Input::Current();
   PlayerCarControl* player = PlayerCarControl::Instance();
   if (!input || !player) return;
-  const bool wantLeft = input->GetKey(Key::Left) || input->GetKey(Key::A);
-  const bool wantRight = input->GetKey(Key::Right) || input->GetKey(Key::D);
+  const bool wantLeft = input->GetAction(Action::Left);
+  const bool wantRight = input->GetAction(Action::Right);
   if (wantLeft != left) wantLeft ? player->LeftDown() : player->LeftUp();
   if (wantRight != right) wantRight ? player->RightDown() : player->RightUp();
   left = wantLeft;

@@ -83,14 +83,16 @@ void PublicSceneObject::ClearAndroidBackKeyEvent() { AndroidBackKeyEvent.clear()
 void PublicSceneObject::Update() {
   const Input* input = Input::Current();
   if (!input) return;
-  if (input->GetKeyDown(Key::Escape) && isReceiveAndroidBackKeyEvent) {
+  if (input->GetActionDown(Action::Back) && isReceiveAndroidBackKeyEvent) {
     const auto handlers = AndroidBackKeyEvent;  // a handler may change the list
     for (const auto& [id, handler] : handlers)
       if (handler) handler();
   }
   if (!isReceiveAndroidBackKeyEvent) return;
   KeyOrder key;
-  if (input->GetKeyDown(Key::Enter)) key = KeyOrder::Enter;
+  // Confirm and back go by the player's bindings; the arrows (with the d-pad and the stick)
+  // always move the focus.
+  if (input->GetActionDown(Action::Confirm)) key = KeyOrder::Enter;
   else if (input->GetKeyDown(Key::Left)) key = KeyOrder::LeftDown;
   else if (input->GetKeyUp(Key::Left)) key = KeyOrder::LeftUp;
   else if (input->GetKeyDown(Key::Right)) key = KeyOrder::RightDown;
@@ -123,9 +125,8 @@ void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
   }
 }
 
-// During a race the arrows steer (the steering keys press the display's buttons), Up is the
-// race display's (its key interceptor presses the prop button), Down walks the race
-// display's buttons and Enter presses the one in focus; the focus frame comes up only after
+// During a race the steering bindings steer (the steering keys press the display's buttons),
+// Down walks the race display's buttons and Confirm presses the one in focus; the focus frame comes up only after
 // its delay, so a racer's Enter never hits the pause button by surprise.
 void PublicSceneObject::RaceKey(KeyOrder key) {
   switch (key) {

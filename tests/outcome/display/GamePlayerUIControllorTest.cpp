@@ -16,6 +16,7 @@
 #include "outcome/display/PropTips.h"
 #include "outcome/display/UIItemData.h"
 #include "platform/Device.h"
+#include "platform/Input.h"
 #include "platform/InputEvents.h"
 #include "platform/Node.h"
 #include "platform/UI.h"
@@ -76,6 +77,12 @@ class DisplayRace : public test::ProfileFixture {
     game->Machine().Events()->Push(InputEvent::KeyEvent(InputEventType::KeyDown, key));
     Frames(1);
     game->Machine().Events()->Push(InputEvent::KeyEvent(InputEventType::KeyUp, key));
+    Frames(1);
+  }
+  void Pad(GamepadButton button) {
+    game->Machine().Events()->Push(InputEvent::GamepadButtonEvent(InputEventType::GamepadButtonDown, 0, button));
+    Frames(1);
+    game->Machine().Events()->Push(InputEvent::GamepadButtonEvent(InputEventType::GamepadButtonUp, 0, button));
     Frames(1);
   }
   void Tap(const UIButton& button) {
@@ -227,21 +234,45 @@ TEST_F(DisplayRace, ARevivePutsEverySkillButtonThroughItsCoolDown) {
   }
 }
 
-TEST_F(DisplayRace, UpAndSpaceFireTheHeldPropThroughItsButton) {
+TEST_F(DisplayRace, AKeyAndAPadButtonBoundToFirePropBothFireTheHeldPropThroughItsButton) {
   Start(3, false);
   PropControl& player = *PropControl::PlayerProps();
   player.GetProp(static_cast<int>(PropType::Shield));
   Frames(1);
   EXPECT_TRUE(Display().propIconSprite->GetNode().ActiveSelf()) << "the button shows the held prop";
-  PublicSceneObject::Existing()->KeyBoardHandle(PublicSceneObject::KeyOrder::Up);
-  Frames(1);
+  Key(Key::Space);
   EXPECT_EQ(player.curHavePropId, 0);
   EXPECT_TRUE(player.isShield);
   EXPECT_FALSE(Display().propIconSprite->GetNode().ActiveSelf());
   player.GetProp(static_cast<int>(PropType::Missile));
   Frames(1);
+  Pad(GamepadButton::West);
+  EXPECT_EQ(player.curHavePropId, 0) << "the pad's X is the other default binding";
+
+  // Rebound: fire prop on Q and the left shoulder; Space and X fire nothing any more.
+  InputBindings bindings = InputBindings::Defaults();
+  bindings.Bind(Action::FireProp, 0, Binding::OfKey(Key::Q));
+  bindings.Bind(Action::FireProp, 1, Binding::OfButton(GamepadButton::LeftShoulder));
+  Input::Current()->SetBindings(bindings);
+  player.GetProp(static_cast<int>(PropType::Missile));
+  Frames(1);
   Key(Key::Space);
+  Pad(GamepadButton::West);
+  EXPECT_EQ(player.curHavePropId, static_cast<int>(PropType::Missile));
+  Pad(GamepadButton::LeftShoulder);
   EXPECT_EQ(player.curHavePropId, 0);
+  player.GetProp(static_cast<int>(PropType::Missile));
+  Frames(1);
+  Key(Key::Q);
+  EXPECT_EQ(player.curHavePropId, 0);
+}
+
+TEST_F(DisplayRace, ThePauseBindingPressesThePauseButton) {
+  Start(3, false);
+  Seconds(4.0f);  // past the countdown, when the pause button answers
+  ASSERT_FALSE(Data().IsPause());
+  Key(Key::P);
+  EXPECT_TRUE(Data().IsPause());
 }
 
 TEST_F(DisplayRace, OnePropTipAtATime) {

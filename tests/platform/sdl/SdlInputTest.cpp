@@ -58,7 +58,7 @@ TEST_F(SdlInputTest, KeysTheGameKnowsBecomeKeyEvents) {
 
   events = Translate(Key(SDL_KEYDOWN, SDLK_AC_BACK, SDL_SCANCODE_AC_BACK));
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].key, Key::Escape) << "the phone's back button is the back key";
+  EXPECT_EQ(events[0].key, Key::SystemBack) << "the phone's back button is its own key, always the back key";
 
   EXPECT_TRUE(Translate(Key(SDL_KEYDOWN, SDLK_F5)).empty());
 }

@@ -22,10 +22,12 @@ TEST(SteeringKeys, KeysAndTheDPadPressAndReleaseTheSteeringButtons) {
   const Step steps[] = {
       {InputEvent::KeyEvent(InputEventType::KeyDown, Key::Left), true, false},
       {InputEvent::KeyEvent(InputEventType::KeyUp, Key::Left), false, false},
-      {InputEvent::KeyEvent(InputEventType::KeyDown, Key::D), false, true},
-      {InputEvent::KeyEvent(InputEventType::KeyUp, Key::D), false, false},
+      {InputEvent::KeyEvent(InputEventType::KeyDown, Key::Right), false, true},
+      {InputEvent::KeyEvent(InputEventType::KeyUp, Key::Right), false, false},
       {InputEvent::GamepadButtonEvent(InputEventType::GamepadButtonDown, 0, GamepadButton::DPadLeft), true, false},
       {InputEvent::GamepadButtonEvent(InputEventType::GamepadButtonUp, 0, GamepadButton::DPadLeft), false, false},
+      {InputEvent::GamepadAxisEvent(0, GamepadAxis::LeftX, 0.7f), false, true},
+      {InputEvent::GamepadAxisEvent(0, GamepadAxis::LeftX, 0.0f), false, false},
   };
   input.Update({InputEvent::Gamepad(InputEventType::GamepadAdded, 0)}, 0.02f);
   for (const Step& step : steps) {
@@ -34,6 +36,20 @@ TEST(SteeringKeys, KeysAndTheDPadPressAndReleaseTheSteeringButtons) {
     EXPECT_EQ(player.isLeft, step.left);
     EXPECT_EQ(player.isRight, step.right);
   }
+
+  // Left rebound to Q: Q steers, the left arrow no longer does.
+  InputBindings bindings = InputBindings::Defaults();
+  bindings.Bind(Action::Left, 0, Binding::OfKey(Key::Q));
+  input.SetBindings(bindings);
+  input.Update({InputEvent::KeyEvent(InputEventType::KeyDown, Key::Left)}, 0.02f);
+  scene.Step();
+  EXPECT_FALSE(player.isLeft);
+  input.Update({InputEvent::KeyEvent(InputEventType::KeyUp, Key::Left), InputEvent::KeyEvent(InputEventType::KeyDown, Key::Q)}, 0.02f);
+  scene.Step();
+  EXPECT_TRUE(player.isLeft);
+  input.Update({InputEvent::KeyEvent(InputEventType::KeyUp, Key::Q)}, 0.02f);
+  scene.Step();
+  input.SetBindings(InputBindings::Defaults());
 
   // Held left long enough, the car really moves to the left of the road (positive offsets).
   const float before = scene.PlayerCar().xOffset;
