@@ -7,8 +7,6 @@ namespace orvik {
 
 NodeHandle Component::Handle() const { return node->Handle(); }
 World& Component::GetWorld() const { return node->GetWorld(); }
-bool Component::IsActiveAndEnabled() const { return live; }
-
 void Component::SetEnabled(bool on) {
   if (enabled == on) return;
   enabled = on;

@@ -38,7 +38,7 @@ class Component {
   World& GetWorld() const;
   bool IsEnabled() const { return enabled; }
   // Enabled on an active node.
-  bool IsActiveAndEnabled() const;
+  bool IsActiveAndEnabled() const { return live; }
   void SetEnabled(bool on);
 
   template <typename T>

@@ -20,6 +20,7 @@ namespace orvik {
 namespace {
 
 UI* current = nullptr;
+std::uint64_t lastSerial = 0;
 
 InterfaceRect Bounds(const glm::mat4& matrix, glm::vec2 min, glm::vec2 max) {
   InterfaceRect rect{glm::vec2(1.0e9f), glm::vec2(-1.0e9f)};
@@ -59,7 +60,7 @@ UI* UI::Current() { return current; }
 void UI::SetCurrent(UI* ui) { current = ui; }
 
 UI::UI(World& world, Renderer& renderer, Input& input)
-    : world(world), renderer(renderer), input(input), font(LoadInterfaceFont()) {
+    : serial(++lastSerial), world(world), renderer(renderer), input(input), font(LoadInterfaceFont()) {
   SpriteRegistry::FillAtlas(atlas);
   if (!current) current = this;
   RefreshSpace();
@@ -185,7 +186,7 @@ void UI::Draw(DrawList& list) {
   Collect(false);
   for (const Entry& entry : entries) {
     UIDrawContext context{*this, list, entry.matrix, entry.clip, entry.alpha, entry.sortOrder};
-    entry.widget->Build(context);
+    entry.widget->Draw(context);
   }
   // Labels may have baked new glyphs while they built.
   UploadTextures();

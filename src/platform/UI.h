@@ -45,6 +45,9 @@ class UI {
   void Update();
   void Draw(DrawList& list);
 
+  // A number no other toolkit of the process has had, so what a widget kept from drawing
+  // for one is never taken for another's made at the same address.
+  std::uint64_t Serial() const { return serial; }
   World& GetWorld() const { return world; }
   Input& GetInput() const { return input; }
   const InterfaceSpace& Space() const { return space; }
@@ -103,6 +106,7 @@ class UI {
   template <typename Call>
   void ForTargets(Node& node, Call call);
 
+  std::uint64_t serial;
   World& world;
   Renderer& renderer;
   Input& input;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/SpriteAtlas.h"
@@ -12,7 +13,24 @@ namespace orvik {
 void UISprite::SetSpriteName(std::string_view name) {
   if (spriteName == name) return;
   spriteName = name;
+  ++nameChanges;
   frame = nullptr;
+}
+
+bool UISprite::SameLook(UI& ui) {
+  const Look now{.type = static_cast<std::int32_t>(type),
+                 .fillMethod = static_cast<std::int32_t>(fillMethod),
+                 .fillAmount = fillAmount,
+                 .fillInvert = fillInvert,
+                 .flipHorizontal = flipHorizontal,
+                 .flipVertical = flipVertical,
+                 .borderScale = borderScale,
+                 .atlasVersion = ui.Atlas().Version(),
+                 .atlasTexture = ui.AtlasTexture(),
+                 .nameChanges = nameChanges};
+  const bool same = std::memcmp(&now, &drawnLook, sizeof now) == 0;  // bit for bit
+  drawnLook = now;
+  return same;
 }
 
 const SpriteFrame& UISprite::Frame(UI& ui) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,13 +38,28 @@ class UISprite : public UIWidget {
 
   void Build(UIDrawContext& context) override;
 
+ protected:
+  bool SameLook(UI& ui) override;
+
  private:
+  // What a build draws from besides the widget's own fields and its placement.
+  struct Look {
+    std::int32_t type = -1, fillMethod = -1;
+    float fillAmount = 0.0f;
+    std::int32_t fillInvert = 0, flipHorizontal = 0, flipVertical = 0;
+    float borderScale = 0.0f;
+    std::int32_t atlasVersion = -1;
+    std::uint32_t atlasTexture = 0;
+    std::uint32_t nameChanges = 0;
+  };
   const SpriteFrame& Frame(UI& ui);
   void BuildSliced(UIDrawContext& context, const SpriteFrame& frame, Color color);
   void BuildFilled(UIDrawContext& context, const SpriteFrame& frame, Color color);
   void BuildRadial(UIDrawContext& context, const SpriteFrame& frame, Color color);
 
   std::string spriteName;
+  std::uint32_t nameChanges = 0;  // grows with each new name
+  Look drawnLook;
   const SpriteFrame* frame = nullptr;
   int frameVersion = -1;
 };

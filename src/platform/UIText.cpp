@@ -1,8 +1,34 @@
 #include "platform/UIText.h"
 
+#include <cstring>
+
 #include "platform/UI.h"
 
 namespace orvik {
+
+bool UIText::SameLook(UI& ui) {
+  const Font* font = ui.GetFont();
+  const auto address = reinterpret_cast<std::uintptr_t>(font);
+  const Look now{.fontSize = fontSize,
+                 .alignment = static_cast<std::int32_t>(alignment),
+                 .verticalAlignment = static_cast<std::int32_t>(verticalAlignment),
+                 .wrap = wrap,
+                 .lineSpacing = lineSpacing,
+                 .shadow = shadow,
+                 .shadowColor = shadowColor,
+                 .shadowOffset = shadowOffset,
+                 .outline = outline,
+                 .outlineColor = outlineColor,
+                 .outlineWidth = outlineWidth,
+                 .fontLow = static_cast<std::uint32_t>(address),
+                 .fontHigh = static_cast<std::uint32_t>(static_cast<std::uint64_t>(address) >> 32),
+                 .fontVersion = font ? font->AtlasVersion() : -1,
+                 .fontTexture = ui.FontTexture(),
+                 .textChanges = textChanges};
+  const bool same = std::memcmp(&now, &drawnLook, sizeof now) == 0;  // bit for bit
+  drawnLook = now;
+  return same;
+}
 
 const TextLayout& UIText::Layout(Font& font) {
   // Laying out the same text again in an unchanged atlas found its glyphs baked already:

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,11 @@ class UIText : public UIWidget {
   explicit UIText(std::string_view text) : text(text) {}
 
   const std::string& Text() const { return text; }
-  void SetText(std::string_view value) { text = value; }
+  void SetText(std::string_view value) {
+    if (text == value) return;
+    text = value;
+    ++textChanges;
+  }
 
   // The glyphs as they are laid out now, in layout units from the block's top-left.
   const TextLayout& Layout(Font& font);
@@ -45,8 +50,29 @@ class UIText : public UIWidget {
 
   void Build(UIDrawContext& context) override;
 
+ protected:
+  bool SameLook(UI& ui) override;
+
  private:
+  // What a build draws from besides the widget's own fields and its placement.
+  struct Look {
+    float fontSize = 0.0f;
+    std::int32_t alignment = -1, verticalAlignment = -1, wrap = 0;
+    float lineSpacing = 0.0f;
+    std::int32_t shadow = 0;
+    Color shadowColor{0.0f};
+    glm::vec2 shadowOffset{0.0f};
+    std::int32_t outline = 0;
+    Color outlineColor{0.0f};
+    float outlineWidth = 0.0f;
+    std::uint32_t fontLow = 0, fontHigh = 0;  // the font's address
+    std::int32_t fontVersion = -1;
+    std::uint32_t fontTexture = 0;
+    std::uint32_t textChanges = 0;
+  };
   std::string text;
+  std::uint32_t textChanges = 0;  // grows with each new text
+  Look drawnLook;
   TextLayout layout;
   // What the cached layout was made from.
   std::string laidText;

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -54,7 +56,35 @@ class UIWidget : public Component {
   float Alpha() const { return color.a; }
   Color DrawColor() const { return color * tint; }
 
+  // Appends the widget's quads to the context's list: the ones it made last time while
+  // nothing they were made from has changed (its fields, its picture or text, where and how
+  // the context places it), a fresh Build otherwise. Most of an interface holds still from
+  // one frame to the next, and a copy costs a fraction of laying the quads out again.
+  void Draw(UIDrawContext& context);
   virtual void Build(UIDrawContext& context) = 0;
+
+ protected:
+  // Sets `look` to what the subclass's Build draws from beyond the widget's own fields and
+  // the context (a picture's name and atlas, a label's text and font), word by word, and
+  // says whether it is what the last Build drew from. Whole words only: the record is
+  // compared bit for bit.
+  virtual bool SameLook(UI& ui) = 0;
+
+ private:
+  // Where and how the last Build was placed, with the widget's own fields then.
+  struct Placed {
+    glm::mat4 matrix{1.0f};
+    InterfaceRect clip;
+    float alpha = 1.0f;
+    std::int32_t sortOrder = 0;
+    glm::vec2 size{0.0f};
+    glm::vec2 pivot{0.0f};
+    Color color{0.0f};
+    Color tint{0.0f};
+  };
+  std::vector<InterfaceQuad> built;
+  Placed placed;
+  std::uint64_t builtFor = 0;  // the serial of the toolkit it was built for; none yet
 };
 
 }  // namespace orvik

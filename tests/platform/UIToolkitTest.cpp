@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 #include "ui/UIHarness.h"
 #include "platform/UIBoxCollider.h"
@@ -241,6 +244,119 @@ TEST(UIToolkit, MirroredSpriteSwapsItsPictureAndSlicedKeepsItsBorders) {
   ASSERT_EQ(ui.list.quads.size(), 9u);
   const InterfaceQuad& corner = ui.list.quads[0];  // bottom-left piece
   EXPECT_NEAR(corner.corners[1].position.x - corner.corners[0].position.x, 24.0f, 0.01f);
+}
+
+// A widget draws the quads it made last frame again while nothing they came from changed.
+// After every change, to itself, its node, its parent or its canvas, it must draw exactly
+// (bit for bit) what a widget made afresh with the same settings draws.
+template <typename Widget>
+void ExpectRedrawnAsNew(const std::vector<std::function<void(Widget&)>>& changes,
+                        const std::function<Widget&(Node&)>& make) {
+  UIHarness ui;
+  Node& canvas = Canvas(ui.world, "Canvas", 0);
+  Node& holder = ui.world.CreateNode("Holder");
+  holder.SetParent(&canvas);
+  Widget& kept = make(holder);
+  const auto quads = [&] {
+    ui.Frames(1);
+    return ui.list.quads;
+  };
+  const auto same = [](const std::vector<InterfaceQuad>& a, const std::vector<InterfaceQuad>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(InterfaceQuad)) == 0);
+  };
+  for (std::size_t step = 0; step <= changes.size(); ++step) {
+    if (step > 0) changes[step - 1](kept);
+    const std::vector<InterfaceQuad> drawn = quads();
+    EXPECT_TRUE(same(drawn, quads())) << "step " << step << ": a frame with no change";
+    // The same settings on a widget that never drew: every change so far, in order.
+    kept.GetNode().SetActive(false);
+    Widget& fresh = make(holder);
+    fresh.GetNode().localPosition = kept.GetNode().localPosition;
+    fresh.GetNode().localRotation = kept.GetNode().localRotation;
+    fresh.GetNode().localScale = kept.GetNode().localScale;
+    for (std::size_t k = 0; k < step; ++k) changes[k](fresh);
+    const std::vector<InterfaceQuad> made = quads();
+    EXPECT_TRUE(same(drawn, made)) << "step " << step << ": " << drawn.size() << " quads kept, "
+                                   << made.size() << " made afresh";
+    ui.world.Destroy(fresh.GetNode());
+    kept.GetNode().SetActive(true);
+  }
+}
+
+TEST(UIToolkit, ASpriteDrawsWhatAFreshOneDrawsAfterEveryChange) {
+  using Change = std::function<void(UISprite&)>;
+  const auto parent = [](UISprite& s) -> Node& { return *s.GetNode().Parent(); };
+  const std::vector<Change> changes = {
+      [](UISprite& s) { s.GetNode().localPosition = {30, -20, 0}; },
+      [&](UISprite& s) { parent(s).localPosition = {-50, 10, 0}; },
+      [&](UISprite& s) { parent(s).localScale = {1.5f, 1.5f, 1}; },
+      [](UISprite& s) { s.GetNode().localRotation = glm::angleAxis(0.3f, glm::vec3(0, 0, 1)); },
+      [](UISprite& s) { s.color = Color(0.2f, 0.5f, 0.9f, 0.8f); },
+      [](UISprite& s) { s.tint = Color(0.5f); },
+      [](UISprite& s) { s.size = {180, 90}; },
+      [](UISprite& s) { s.pivot = {0, 1}; },
+      [](UISprite& s) { s.SetSpriteName("panel"); },
+      [](UISprite& s) { s.type = UISprite::Type::Sliced; },
+      [](UISprite& s) { s.borderScale = 0.5f; },
+      [](UISprite& s) { s.flipHorizontal = true; },
+      [](UISprite& s) { s.flipVertical = true; },
+      [](UISprite& s) { s.SetSpriteName("white"); s.type = UISprite::Type::Filled; },
+      [](UISprite& s) { s.fillAmount = 0.4f; },
+      [](UISprite& s) { s.fillInvert = true; },
+      [](UISprite& s) { s.fillMethod = UISprite::FillMethod::Vertical; },
+      [](UISprite& s) { s.fillMethod = UISprite::FillMethod::Radial; s.fillAmount = 0.8f; },
+      [](UISprite& s) { s.SetAlpha(0.0f); },
+      [](UISprite& s) { s.SetAlpha(1.0f); },
+      [](UISprite& s) { s.GetNode().localScale = {-1, 1, 1}; },
+  };
+  ExpectRedrawnAsNew<UISprite>(changes, [](Node& holder) -> UISprite& {
+    return UIFactory::Icon(holder, "Sprite", {0, 0}, {64, 64}, "arrow_left");
+  });
+}
+
+TEST(UIToolkit, ALabelDrawsWhatAFreshOneDrawsAfterEveryChange) {
+  using Change = std::function<void(UIText&)>;
+  bool grew = false;
+  const std::vector<Change> changes = {
+      // Another label's new letters grow the font's atlas, which moves every glyph's uv.
+      [&](UIText&) {
+        Font& font = *UI::Current()->GetFont();
+        const int height = font.Atlas().height;
+        std::string letters;
+        for (char32_t c = 0x410; c < 0x450; ++c) {  // Cyrillic, two bytes each in UTF-8
+          letters += static_cast<char>(0xC0 | (c >> 6));
+          letters += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        font.Prepare(letters);
+        grew = grew || font.Atlas().height > height;
+      },
+      [](UIText& t) { t.SetText("Lap 2/3"); },
+      [](UIText& t) { t.GetNode().localPosition = {12, 8, 0}; },
+      [](UIText& t) { t.GetNode().Parent()->localPosition = {-40, 0, 0}; },
+      [](UIText& t) { t.fontSize = 40.0f; },
+      [](UIText& t) { t.alignment = UIText::Align::Right; },
+      [](UIText& t) { t.verticalAlignment = UIText::VerticalAlign::Bottom; },
+      [](UIText& t) { t.SetText("Fresh glyphs: QXZ jq 0:09:07 wrap me round"); },
+      [](UIText& t) { t.size = {120, 200}; },
+      [](UIText& t) { t.wrap = false; },
+      [](UIText& t) { t.lineSpacing = 1.4f; },
+      [](UIText& t) { t.shadow = true; },
+      [](UIText& t) { t.shadowColor = Color(1, 0, 0, 0.5f); },
+      [](UIText& t) { t.shadowOffset = {3, 3}; },
+      [](UIText& t) { t.outline = true; },
+      [](UIText& t) { t.outlineColor = Color(0, 0, 1, 1); },
+      [](UIText& t) { t.outlineWidth = 4.0f; },
+      [](UIText& t) { t.color = Color(1, 1, 0, 0.5f); },
+      [](UIText& t) { t.tint = Color(0.5f, 0.5f, 0.5f, 1); },
+      [](UIText& t) { t.pivot = {1, 0}; },
+      [](UIText& t) { t.SetText(""); },
+      [](UIText& t) { t.SetText("1st"); },
+  };
+  ExpectRedrawnAsNew<UIText>(changes, [](Node& holder) -> UIText& {
+    return UIFactory::Label(holder, "Label", {0, 0}, {300, 60}, "Time", 28.0f);
+  });
+  EXPECT_TRUE(grew) << "the atlas was meant to grow under a label that kept its text";
 }
 
 }  // namespace
