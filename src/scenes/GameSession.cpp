@@ -5,6 +5,7 @@
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "outcome/display/GamePlayerUIControllor.h"
+#include "platform/Ads.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Pool.h"
@@ -15,6 +16,8 @@
 #include "scenes/RaceLauncher.h"
 #include "scenes/RaceScene.h"
 #include "services/ads/AdsIDGrabber.h"
+#include "services/ads/MediationAdsController.h"
+#include "services/ads/view/HouseAds.h"
 #include "services/bridge/HostMessages.h"
 #include "ui/art/InterfaceSprites.h"
 #include "ui/loading/LoadingPage.h"
@@ -44,7 +47,12 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
     ui->Update();
   });
   loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });
+  // On the desktop every advert is one of our own.
+  houseAds = std::make_unique<HouseAds>(*world);
+  Ads::SetCurrent(houseAds.get());
   loop->AddHook(LoopPhase::FrameEnd, [this] {
+    houseAds->Update();
+    MediationAdsController::Instance().Update(world->time.unscaledDeltaTime);
     // The sound manager passes the time on to the sound card.
     AudioManger::Instance().Update(world->time.unscaledDeltaTime);
     if (!focused) StayMuted();
@@ -70,6 +78,8 @@ GameSession::~GameSession() {
   backend.onApplicationPause = nullptr;
   backend.onFocusChanged = nullptr;
   SaveFailures::SetListener(nullptr);
+  Ads::SetCurrent(nullptr);
+  houseAds.reset();
   loop.reset();
   world.reset();
   UI::SetCurrent(nullptr);

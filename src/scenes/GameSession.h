@@ -13,6 +13,8 @@
 #include "scenes/KeyScript.h"
 #include "shared/SceneType.h"
 
+class HouseAds;
+
 struct GameSessionOptions {
   // The bot drives the player's car instead of the steering keys.
   bool autoplay = false;
@@ -78,6 +80,7 @@ class GameSession {
   std::unique_ptr<orvik::UI> ui;
   orvik::DrawList drawList;
   std::unique_ptr<KeyScriptPlayer> scriptPlayer;
+  std::unique_ptr<HouseAds> houseAds;
   std::string raceSummary;
   bool raceRefused = false;
   bool focused = true;

@@ -46,6 +46,11 @@ void AdsIDGrabber::Start(World& inWorld) {
 void AdsIDGrabber::FirstInit() {
   std::string address = adsIdsLink();
   if (address.empty() || !world) return;
+  if (firstInitDone) {
+    Log::Info("AdsIDGrabber: the ad state is already being fetched in this run");
+    return;
+  }
+  firstInitDone = true;
   if (!Prefs::HasKey(PREF_ADS_V)) Prefs::SetInt(PREF_ADS_V, 0);
   currentAdsV = Prefs::GetInt(PREF_ADS_V);
   world->GetRoutines().Start({}, "GetAdsState", GetAdsState(std::move(address)));

@@ -27,6 +27,7 @@ class AdsIDGrabber : public orvik::SingletonBase<AdsIDGrabber> {
 
   // At the start of a run: fetches the state for a player who may see ads.
   void Start(orvik::World& world);
+  // Starts the fetch; once a run: the start-up and the end of the tutorial may both ask.
   void FirstInit();
   // Started by the tutorial once its last element has been shown.
   void AfterTutoFinish();
@@ -40,4 +41,5 @@ class AdsIDGrabber : public orvik::SingletonBase<AdsIDGrabber> {
   void ApplyStoredState();
 
   orvik::World* world = nullptr;
+  bool firstInitDone = false;
 };

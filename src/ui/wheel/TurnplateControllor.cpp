@@ -144,7 +144,9 @@ void TurnplateControllor::RefreshStatus() {
   }
   if (videoText) videoText->SetText(videoUnavailable ? "No video is ready right now" : "");
   if (buttonToHide) {
-    buttonToHide->SetInteractable(!videoUnavailable && !spin.IsRolling());
+    const MediationAdsController& ads = MediationAdsController::Instance();
+    buttonToHide->GetNode().SetActive(ads.wheelVideosCounter <= ads.maxWheelVideos);
+    buttonToHide->SetInteractable(!videoUnavailable && !spin.IsRolling() && !ads.IsRewardedVideoShowing());
     if (UIText* caption = ShopParts::Caption(*buttonToHide))
       caption->SetText(videoUnavailable ? "Video unavailable" : "Watch a video: one more spin");
   }
@@ -182,11 +184,16 @@ bool TurnplateControllor::StartTurnplate(bool rewarded) {
 void TurnplateControllor::WatchVideoClicked() {
   AudioManger::Instance().PlaySound(SoundName::ButtonClick);
   if (spin.IsRolling()) return;
-  MediationAdsController::Instance().LuckyRewardedVideo([this](bool rewarded) { RewardAdsTurnPlate(rewarded); });
+  MediationAdsController& ads = MediationAdsController::Instance();
+  if (ads.IsRewardedVideoShowing()) return;
+  // The answer is dropped by the ad layer once this screen is closed, so `this` is still here.
+  ads.LuckyRewardedVideo(GetNode().Handle(), [this](bool rewarded) { RewardAdsTurnPlate(rewarded); });
+  RefreshStatus();
 }
 
 void TurnplateControllor::RewardAdsTurnPlate(bool granted) {
   videoUnavailable = !granted;
+  if (granted) ++MediationAdsController::Instance().wheelVideosCounter;
   // A watched video spins at once; the spin counts as one of the day's and restarts the wait.
   if (granted && !spin.IsRolling()) StartTurnplate(true);
   RefreshStatus();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "data/profile/PlayerData.h"
 #include "platform/Files.h"
 #include "platform/GameLoop.h"
 #include "platform/Prefs.h"
@@ -27,11 +28,13 @@ class AdsIDGrabberTest : public testing::Test {
     AdsIDGrabber::ResetInstance();
     MediationAdsController::ResetInstance();
     MediationAdsController::AdsInitializedForThisGameSession = false;
+    PlayerData::ResetInstance();
   }
   ~AdsIDGrabberTest() override {
     Web::SetCurrent(nullptr);
     AdsIDGrabber::ResetInstance();
     MediationAdsController::ResetInstance();
+    PlayerData::ResetInstance();
     Prefs::Reset();
     Files::SetDataFolder({});
   }
@@ -70,6 +73,7 @@ TEST_F(AdsIDGrabberTest, ANewerStateIsAppliedAndStoredAnOlderOneBringsBackTheSto
   EXPECT_EQ(Prefs::GetString("ADS_I"), "ca-app/123");
   EXPECT_EQ(Prefs::GetInt("ADS_FREQ"), 3);
   EXPECT_EQ(Prefs::GetInt("ADS_VERSION"), 5);
+  PlayerData::Instance().SetIsUIGuideEndToTrue();
   ads.ShowFullAds();
   ads.ShowFullAds();
   EXPECT_EQ(ads.interstitiCounter, 2);
@@ -142,6 +146,8 @@ TEST_F(AdsIDGrabberTest, FetchesTheStateFromItsAddressAndAppliesIt) {
   EXPECT_EQ(Prefs::GetInt("ADS_VERSION"), 0);
   EXPECT_FALSE(Prefs::HasKey("ADMOB_ON"));
 
+  // The next launch.
+  AdsIDGrabber::ResetInstance();
   Prefs::SetString("AdsIdsLink", server.Address("/state.txt"));
   AdsIDGrabber::Instance().Start(world);
   RunUntilFetched();
