@@ -26,6 +26,7 @@
 #include "race/rules/CarManager.h"
 #include "race/session/GameController.h"
 #include "race/session/GameData.h"
+#include "race/session/PlayerCommands.h"
 #include "race/track/RoadPathManager.h"
 #include "race/track/TrackModelRegistry.h"
 #include "race/view/CameraOverlays.h"
@@ -60,6 +61,7 @@ RaceSession BuildRaceSession(World& world) {
   built.data = &session.AddComponent<GameData>();
   built.screens = &world.CreateNode("GameUIManager").AddComponent<GameUIManager>();
   built.controller = &session.AddComponent<GameController>();
+  session.AddComponent<PlayerCommands>();
   return built;
 }
 

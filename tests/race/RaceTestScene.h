@@ -28,6 +28,7 @@
 #include "race/car/PlayerWheelsRotation.h"
 #include "race/car/RaceCarBuilder.h"
 #include "race/rules/CarManager.h"
+#include "race/session/PlayerCommands.h"
 #include "race/session/GameData.h"
 #include "race/track/RoadPathManager.h"
 #include "support/TestSupport.h"
@@ -114,6 +115,8 @@ struct Scene {
 
     Node& managers = world.CreateNode("Manager");
     data = &managers.AddComponent<GameData>();
+    // The hands of the player and the bot reach the race through it, as in the race scene.
+    managers.AddComponent<PlayerCommands>();
     physics = &managers.AddComponent<PhysicsWorld>();
     track = &world.CreateNode("Road").AddComponent<RoadPathManager>(
         RoadPathManager::TestTrack{kTrackRow, "", ""});

@@ -15,11 +15,11 @@
 #include "platform/UISprite.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
-#include "props/effects/PlayerSkills.h"
 #include "props/effects/PropControl.h"
 #include "race/car/CarMove.h"
 #include "race/drivers/PlayerCarControl.h"
 #include "race/session/GameData.h"
+#include "race/session/PlayerCommands.h"
 #include "ui/modules/GameUIManager.h"
 #include "ui/sound/AudioManger.h"
 
@@ -257,12 +257,7 @@ void GamePlayerUIControllor::SetPropLock(bool lockFlag) {
   if (lockGO) lockGO->SetActive(lockFlag);
 }
 
-void GamePlayerUIControllor::UsePropOnClick() {
-  PlayerSkills* skills = PlayerSkills::Instance();
-  if (isPropLock || !skills || !skills->UsePropOnClick()) return;
-  SetPropIcon({});
-  shownProp = 0;
-}
+void GamePlayerUIControllor::UsePropOnClick() { PlayerCommands::Press(PlayerCommand::UseProp); }
 
 void GamePlayerUIControllor::ShowCarBehind(const CarManager& cars) {
   const CarManager::OpponentTips& tip = cars.opponentTips;
@@ -287,7 +282,9 @@ void GamePlayerUIControllor::HideOpponentTips() {
   if (opponentTipsGO) opponentTipsGO->SetActive(false);
 }
 
-void GamePlayerUIControllor::PuaseButtonOnClick() {
+void GamePlayerUIControllor::PuaseButtonOnClick() { PlayerCommands::Press(PlayerCommand::Pause); }
+
+void GamePlayerUIControllor::OpenPause() {
   const GameData* data = GameData::Instance();
   const CarManager* cars = CarManager::Instance();
   // Only a running race pauses: not the countdown, not a finished race.

@@ -55,8 +55,11 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   void HideOpponentTips();
   void StartTimeDown();
   void StopTimeDown();
+  // The buttons press through PlayerCommands, so they act in the next fixed step.
   void PuaseButtonOnClick();
   void UsePropOnClick();
+  // What the pause button's press does when it acts: only a running race pauses.
+  void OpenPause();
 
   // Scene references, made by the template.
   ValueText<int> speedText;

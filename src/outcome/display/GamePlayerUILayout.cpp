@@ -14,8 +14,7 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "props/drops/DropCoinItem.h"
-#include "props/effects/PlayerSkills.h"
-#include "race/drivers/PlayerCarControl.h"
+#include "race/session/PlayerCommands.h"
 
 using namespace orvik;
 
@@ -47,12 +46,8 @@ UIText& BackedLabel(Node& parent, const char* name, glm::vec2 at, glm::vec2 size
 UIButton& SteeringButton(Node& root, const char* name, const char* caption, glm::vec2 at, bool left) {
   UIButton& button = UIFactory::Button(root, name, at, kSteerSize, caption, kSteerColor, 60.0f);
   button.onPress.push_back([left](bool down) {
-    PlayerCarControl* player = PlayerCarControl::Instance();
-    if (!player) return;
-    if (left)
-      down ? player->LeftDown() : player->LeftUp();
-    else
-      down ? player->RightDown() : player->RightUp();
+    using C = PlayerCommand;
+    PlayerCommands::Press(left ? (down ? C::LeftDown : C::LeftUp) : (down ? C::RightDown : C::RightUp));
   });
   return button;
 }
@@ -138,17 +133,15 @@ void BuildSkillButtons(Node& root, GamePlayerUIControllor& display) {
     const char* icon;
     float x;
     UIItemData* GamePlayerUIControllor::*item;
-    bool (PlayerSkills::*use)();
+    PlayerCommand use;
   };
   const Skill skills[] = {
-      {"UseSpeedupBtn", "skill_speedup", -150.0f, &GamePlayerUIControllor::SpeedUpItemData, &PlayerSkills::UseSpeedUpProp},
-      {"UseFlyBombBtn", "skill_flybomb", 0.0f, &GamePlayerUIControllor::FlyBombItemData, &PlayerSkills::UseFlyBmobProp},
-      {"UseShieldBtn", "skill_shield", 150.0f, &GamePlayerUIControllor::ShieldItemData, &PlayerSkills::UseShieldProp}};
+      {"UseSpeedupBtn", "skill_speedup", -150.0f, &GamePlayerUIControllor::SpeedUpItemData, PlayerCommand::SpeedUp},
+      {"UseFlyBombBtn", "skill_flybomb", 0.0f, &GamePlayerUIControllor::FlyBombItemData, PlayerCommand::FlyBomb},
+      {"UseShieldBtn", "skill_shield", 150.0f, &GamePlayerUIControllor::ShieldItemData, PlayerCommand::Shield}};
   for (const Skill& skill : skills) {
     UIItemData& item = UIItemData::Build(root, skill.name, skill.icon, {skill.x, -235.0f}, kSkillSize);
-    item.button->onClick.push_back([use = skill.use] {
-      if (PlayerSkills* owner = PlayerSkills::Instance()) (owner->*use)();
-    });
+    item.button->onClick.push_back([use = skill.use] { PlayerCommands::Press(use); });
     display.*skill.item = &item;
   }
 }

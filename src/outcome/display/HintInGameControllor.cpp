@@ -7,6 +7,7 @@
 #include "platform/Tween.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
+#include "race/session/PlayerCommands.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/sound/AudioManger.h"
 
@@ -115,6 +116,8 @@ Routine HintInGameControllor::IEDelayHide() {
   Replay(psHint, false);
   Hide();
 }
+
+void HintInGameControllor::Back() { PlayerCommands::Press(PlayerCommand::CloseHint); }
 
 void HintInGameControllor::Hide() {
   StopRoutine("IEDelayHide");

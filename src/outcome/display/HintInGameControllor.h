@@ -48,7 +48,8 @@ class HintInGameControllor : public UIBoxBase, public orvik::SceneInstance<HintI
   void Show() override;
   // Closes the hint and calls the hand-over once.
   void Hide() override;
-  void Back() override { Hide(); }
+  // The back key closes the hint early, in the next fixed step (PlayerCommands).
+  void Back() override;
 
  private:
   orvik::Routine IEDelayHide();

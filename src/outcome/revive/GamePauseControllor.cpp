@@ -39,12 +39,14 @@ void GamePauseControllor::Show() {
 }
 
 void GamePauseControllor::Hide() {
+  Close();
+  if (UIModuleManager* manager = CurrentUIManager()) manager->ShowModule(UISceneModuleType::GameResume);
+}
+
+void GamePauseControllor::Close() {
   UIBoxBase::Hide();
   GetNode().localPosition = GlobalConst::LeftHidePos;
-  if (UIModuleManager* manager = CurrentUIManager()) {
-    manager->HideModule(UISceneModuleType::GamePause);
-    manager->ShowModule(UISceneModuleType::GameResume);
-  }
+  if (UIModuleManager* manager = CurrentUIManager()) manager->HideModule(UISceneModuleType::GamePause);
 }
 
 void GamePauseControllor::ContinueBtnOnClick() {

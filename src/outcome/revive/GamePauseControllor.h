@@ -14,6 +14,8 @@ class GamePauseControllor : public UIBoxBase {
   void Show() override;
   // Closes and starts the resume countdown; the race stays paused until it ends.
   void Hide() override;
+  // Closes without the countdown: a replay goes on at the step its race went on.
+  void Close();
   void Back() override { ContinueBtnOnClick(); }
 
   void ContinueBtnOnClick();

@@ -14,6 +14,7 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "race/session/GameController.h"
+#include "race/session/PlayerCommands.h"
 #include "services/analytics/CollectInfoEvent.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/sound/AudioManger.h"
@@ -37,13 +38,13 @@ void GameRebornControllor::RegisterTemplate(Pool& uiModules) {
     reborn.goTips = &tips;
     reborn.textTipsNum = &OutcomePanel::AddText(tips, "Num", glm::vec2(0.0f, -25.0f), 24.0f);
     UIButton& revive = OutcomePanel::AddButton(root, "RebornBtn", "Revive", glm::vec2(-220.0f, -130.0f),
-                                               [&reborn] { reborn.RebornBtnOnClick(); });
+                                               [] { PlayerCommands::Press(PlayerCommand::TakeRevive); });
     reborn.textPayBt = revive.GetNode().Find("Label")->GetComponent<UIText>();
     reborn.goUpgradeBtn = &OutcomePanel::AddButton(root, "UpgradeBtn", "Upgrade", glm::vec2(0.0f, -130.0f),
                                                    [&reborn] { reborn.UpgradeBtnOnClick(); })
                                .GetNode();
     OutcomePanel::AddButton(root, "CloseBtn", "Give up", glm::vec2(220.0f, -130.0f),
-                            [&reborn] { reborn.CloseBtnOnClick(); });
+                            [] { PlayerCommands::Press(PlayerCommand::GiveUpRevive); });
     return root;
   });
 }
@@ -125,6 +126,9 @@ void GameRebornControllor::Hide() {
   AudioManger::Instance().StopSound("TalivenDeath");
   if (UIModuleManager* manager = CurrentUIManager()) manager->HideModule(UISceneModuleType::GameReborn);
 }
+
+// The back key gives up, as the button does: both press through PlayerCommands.
+void GameRebornControllor::Back() { PlayerCommands::Press(PlayerCommand::GiveUpRevive); }
 
 void GameRebornControllor::CloseBtnOnClick() {
   if (revived || !GetNode().ActiveSelf()) return;

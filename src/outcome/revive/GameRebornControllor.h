@@ -35,7 +35,7 @@ class GameRebornControllor : public UIBoxBase, public orvik::SceneInstance<GameR
   void Show() override;
   void Hide() override;
   // The device back key gives up, as the close button does.
-  void Back() override { CloseBtnOnClick(); }
+  void Back() override;
 
   // How many upgrades in a row the player can pay for, by the character screen's badge rule;
   // shows the hint.

@@ -8,7 +8,7 @@
 #include "platform/Tween.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
-#include "race/session/GameController.h"
+#include "race/session/PlayerCommands.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/sound/AudioManger.h"
@@ -52,7 +52,7 @@ Routine GameResumeControllor::CountDownIE() {
 }
 
 void GameResumeControllor::CountDownIECall() {
-  if (GameController* controller = GameController::Instance()) controller->ResumeGame();
+  PlayerCommands::Press(PlayerCommand::Resume);
   PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
   Hide();
 }

@@ -10,7 +10,7 @@
 #include "race/car/CarMove.h"
 #include "race/drivers/PlayerCarControl.h"
 #include "race/rules/CarManager.h"
-#include "race/session/RaceStepOrder.h"
+#include "race/session/PlayerCommands.h"
 
 using namespace orvik;
 
@@ -26,7 +26,7 @@ constexpr std::size_t kReservedThings = 256;
 
 void AutoplayDriver::Awake() { ahead.reserve(kReservedThings); }
 
-int AutoplayDriver::FixedPhase() const { return RaceStepOrder::Drivers - 1; }
+int AutoplayDriver::FixedPhase() const { return RaceStepOrder::Hands; }
 
 void AutoplayDriver::SeeAhead(const CarMove& self) {
   ahead.clear();
@@ -65,22 +65,26 @@ float AutoplayDriver::LaneCost(const CarMove& self, float lane) const {
   return cost;
 }
 
-void AutoplayDriver::Press(PlayerCarControl& player, bool left, bool right) {
-  if (holdingLeft && !left) player.LeftUp();
-  if (holdingRight && !right) player.RightUp();
-  if (left && !holdingLeft) player.LeftDown();
-  if (right && !holdingRight) player.RightDown();
+void AutoplayDriver::Press(bool left, bool right) {
+  if (holdingLeft && !left) PlayerCommands::Press(PlayerCommand::LeftUp);
+  if (holdingRight && !right) PlayerCommands::Press(PlayerCommand::RightUp);
+  if (left && !holdingLeft) PlayerCommands::Press(PlayerCommand::LeftDown);
+  if (right && !holdingRight) PlayerCommands::Press(PlayerCommand::RightDown);
   holdingLeft = left;
   holdingRight = right;
 }
 
-void AutoplayDriver::AnswerReviveOffer() const {
-  GameRebornControllor* offer = GameRebornControllor::Instance();
-  if (!offer || !offer->GetNode().ActiveSelf()) return;
-  if (takeRevive)
-    offer->RebornBtnOnClick();
-  else
-    offer->CloseBtnOnClick();
+void AutoplayDriver::AnswerReviveOffer() {
+  const GameRebornControllor* offer = GameRebornControllor::Instance();
+  if (!offer || !offer->GetNode().ActiveSelf()) {
+    answeredOffer = false;
+    return;
+  }
+  // Once per offer: a revive it cannot pay for leaves the offer open, and nothing changes
+  // while the race waits on it, so pressing again would only fill the race's record.
+  if (answeredOffer) return;
+  answeredOffer = true;
+  PlayerCommands::Press(takeRevive ? PlayerCommand::TakeRevive : PlayerCommand::GiveUpRevive);
 }
 
 void AutoplayDriver::FixedUpdate() {
@@ -97,5 +101,5 @@ void AutoplayDriver::FixedUpdate() {
     }
   targetLane = best;
   // Positive offsets lie to the left of travel.
-  Press(*player, car.xOffset < targetLane - kOnLane, car.xOffset > targetLane + kOnLane);
+  Press(car.xOffset < targetLane - kOnLane, car.xOffset > targetLane + kOnLane);
 }

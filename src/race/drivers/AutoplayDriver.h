@@ -4,12 +4,11 @@
 #include "platform/Component.h"
 
 class CarMove;
-class PlayerCarControl;
 
 // A bot at the player's steering buttons, for headless races, demos and balance runs. It
 // plays like a decent player: it picks the lane with the least trouble in the next stretch of
 // road — racing cars and traffic to steer round, coins, eggs and boxes to sweep up — keeps to
-// it, and presses the same LeftDown/RightDown buttons a player would.
+// it, and presses the same LeftDown/RightDown buttons a player would, through PlayerCommands.
 // When a timed race runs out it answers the revive offer with the offer's own buttons, in the
 // first fixed step the offer shows, so a race ends (or goes on) the same way at any frame rate.
 class AutoplayDriver : public orvik::Component {
@@ -42,11 +41,12 @@ class AutoplayDriver : public orvik::Component {
 
   void SeeAhead(const CarMove& self);
   float LaneCost(const CarMove& self, float lane) const;
-  void Press(PlayerCarControl& player, bool left, bool right);
-  void AnswerReviveOffer() const;
+  void Press(bool left, bool right);
+  void AnswerReviveOffer();
 
   std::vector<Thing> ahead;
   float targetLane = 0.0f;
   bool holdingLeft = false;
   bool holdingRight = false;
+  bool answeredOffer = false;
 };

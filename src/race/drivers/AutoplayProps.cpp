@@ -4,18 +4,17 @@
 
 #include "platform/Node.h"
 #include "platform/World.h"
-#include "props/effects/PlayerSkills.h"
 #include "props/effects/PropControl.h"
 #include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
 #include "race/session/GameData.h"
-#include "race/session/RaceStepOrder.h"
+#include "race/session/PlayerCommands.h"
 
 namespace {
 constexpr float kAnyLane = 100.0f;
 }  // namespace
 
-int AutoplayProps::FixedPhase() const { return RaceStepOrder::Drivers - 1; }
+int AutoplayProps::FixedPhase() const { return RaceStepOrder::Hands; }
 
 const CarMove* AutoplayProps::Nearest(const CarMove& self, float minGap, float maxGap, float lane) const {
   const CarManager* manager = CarManager::Instance();
@@ -47,26 +46,29 @@ bool AutoplayProps::WantsToUse(const PropControl& props, const CarMove& self) co
   }
 }
 
-void AutoplayProps::UseSkills(PlayerSkills& skills, const PropControl& props, const CarMove& self) const {
+void AutoplayProps::UseSkills(const PropControl& props, const CarMove& self) const {
   if (!props.isShield) {
     const CarMove* behind = Nearest(self, -kCloseBehind * 1.5f, -2.0f, kAnyLane);
-    if (behind && behind->propCon && behind->propCon->curHavePropId != 0) skills.UseShieldProp();
+    if (behind && behind->propCon && behind->propCon->curHavePropId != 0) PlayerCommands::Press(PlayerCommand::Shield);
   }
-  if (Nearest(self, 120.0f, 180.0f, kAnyLane)) skills.UseFlyBmobProp();
-  if (!props.isSpeedUp && Nearest(self, 3.0f, 40.0f, kAnyLane)) skills.UseSpeedUpProp();
+  if (Nearest(self, 120.0f, 180.0f, kAnyLane)) PlayerCommands::Press(PlayerCommand::FlyBomb);
+  if (!props.isSpeedUp && Nearest(self, 3.0f, 40.0f, kAnyLane)) PlayerCommands::Press(PlayerCommand::SpeedUp);
 }
 
 void AutoplayProps::FixedUpdate() {
   const GameData* data = GameData::Instance();
-  PlayerSkills* skills = PlayerSkills::Instance();
   const PropControl* props = PropControl::PlayerProps();
-  if (!data || data->IsPause() || !skills || !props || !props->carMove) return;
+  if (!data || data->IsPause() || !props || !props->carMove) return;
   const CarMove& self = *props->carMove;
   if (props->curHavePropId == 0) {
     held = 0.0f;
   } else {
     held += GetWorld().time.fixedDeltaTime;
-    if (!props->IsPropLocked() && WantsToUse(*props, self) && skills->UsePropOnClick()) held = 0.0f;
+    // Pressed in the race's own step, so the press acts in this step.
+    if (!props->IsPropLocked() && WantsToUse(*props, self)) {
+      PlayerCommands::Press(PlayerCommand::UseProp);
+      held = 0.0f;
+    }
   }
-  UseSkills(*skills, *props, self);
+  UseSkills(*props, self);
 }

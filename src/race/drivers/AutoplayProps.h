@@ -2,7 +2,6 @@
 #include "platform/Component.h"
 
 class CarMove;
-class PlayerSkills;
 class PropControl;
 
 // The bot's hand on the prop and skill buttons. It fires a held prop when it can do harm —
@@ -10,7 +9,8 @@ class PropControl;
 // close behind, carried weapons when a car is alongside — and lets nothing sit in the slot
 // for long; it raises the shield when an armed opponent is close behind, bombs the road when
 // the leaders are in reach and takes a speed-up to pass a car just ahead. It presses the same
-// buttons a player would, on the fixed step, so a seed replays the same race.
+// buttons a player would (through PlayerCommands), on the fixed step, so a seed replays the
+// same race.
 class AutoplayProps : public orvik::Component {
  public:
   static constexpr float kHoldLimit = 6.0f;
@@ -27,6 +27,6 @@ class AutoplayProps : public orvik::Component {
   // player's offset; null when none.
   const CarMove* Nearest(const CarMove& self, float minGap, float maxGap, float lane) const;
   bool WantsToUse(const PropControl& props, const CarMove& self) const;
-  void UseSkills(PlayerSkills& skills, const PropControl& props, const CarMove& self) const;
+  void UseSkills(const PropControl& props, const CarMove& self) const;
   float held = 0.0f;
 };

@@ -1,18 +1,17 @@
 #include "race/drivers/SteeringKeys.h"
 
 #include "platform/Input.h"
-#include "race/drivers/PlayerCarControl.h"
+#include "race/session/PlayerCommands.h"
 
 using namespace orvik;
 
 void SteeringKeys::Update() {
   const Input* input = Input::Current();
-  PlayerCarControl* player = PlayerCarControl::Instance();
-  if (!input || !player) return;
+  if (!input) return;
   const bool wantLeft = input->GetAction(Action::Left);
   const bool wantRight = input->GetAction(Action::Right);
-  if (wantLeft != left) wantLeft ? player->LeftDown() : player->LeftUp();
-  if (wantRight != right) wantRight ? player->RightDown() : player->RightUp();
+  if (wantLeft != left) PlayerCommands::Press(wantLeft ? PlayerCommand::LeftDown : PlayerCommand::LeftUp);
+  if (wantRight != right) PlayerCommands::Press(wantRight ? PlayerCommand::RightDown : PlayerCommand::RightUp);
   left = wantLeft;
   right = wantRight;
 }

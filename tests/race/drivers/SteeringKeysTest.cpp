@@ -31,7 +31,12 @@ TEST(SteeringKeys, KeysAndTheDPadPressAndReleaseTheSteeringButtons) {
   };
   input.Update({InputEvent::Gamepad(InputEventType::GamepadAdded, 0)}, 0.02f);
   for (const Step& step : steps) {
+    const bool wasLeft = player.isLeft, wasRight = player.isRight;
     input.Update({step.event}, 0.02f);
+    // The key is read in the frame's update, after that frame's step: it acts in the next one.
+    scene.Step();
+    EXPECT_EQ(player.isLeft, wasLeft);
+    EXPECT_EQ(player.isRight, wasRight);
     scene.Step();
     EXPECT_EQ(player.isLeft, step.left);
     EXPECT_EQ(player.isRight, step.right);
@@ -42,13 +47,13 @@ TEST(SteeringKeys, KeysAndTheDPadPressAndReleaseTheSteeringButtons) {
   bindings.Bind(Action::Left, 0, Binding::OfKey(Key::Q));
   input.SetBindings(bindings);
   input.Update({InputEvent::KeyEvent(InputEventType::KeyDown, Key::Left)}, 0.02f);
-  scene.Step();
+  scene.Step(2);
   EXPECT_FALSE(player.isLeft);
   input.Update({InputEvent::KeyEvent(InputEventType::KeyUp, Key::Left), InputEvent::KeyEvent(InputEventType::KeyDown, Key::Q)}, 0.02f);
-  scene.Step();
+  scene.Step(2);
   EXPECT_TRUE(player.isLeft);
   input.Update({InputEvent::KeyEvent(InputEventType::KeyUp, Key::Q)}, 0.02f);
-  scene.Step();
+  scene.Step(2);
   input.SetBindings(InputBindings::Defaults());
 
   // Held left long enough, the car really moves to the left of the road (positive offsets).
