@@ -73,15 +73,22 @@ class DisplayRace : public test::ProfileFixture {
   }
   void Frames(int count) { game->Session().Run(count); }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f)); }
+  // A press acts in the first fixed step after the frame that read it: run up to that step.
+  void UntilThePressActs() {
+    const long long before = game->Session().GetWorld().time.fixedStepCount;
+    for (int frame = 0; frame < 4 && game->Session().GetWorld().time.fixedStepCount == before; ++frame) Frames(1);
+  }
   void Key(orvik::Key key) {
     game->Machine().Events()->Push(InputEvent::KeyEvent(InputEventType::KeyDown, key));
     Frames(1);
+    UntilThePressActs();
     game->Machine().Events()->Push(InputEvent::KeyEvent(InputEventType::KeyUp, key));
     Frames(1);
   }
   void Pad(GamepadButton button) {
     game->Machine().Events()->Push(InputEvent::GamepadButtonEvent(InputEventType::GamepadButtonDown, 0, button));
     Frames(1);
+    UntilThePressActs();
     game->Machine().Events()->Push(InputEvent::GamepadButtonEvent(InputEventType::GamepadButtonUp, 0, button));
     Frames(1);
   }
@@ -90,6 +97,7 @@ class DisplayRace : public test::ProfileFixture {
     game->Machine().Events()->Push(InputEvent::Pointer(InputEventType::PointerDown, kMousePointer, at));
     game->Machine().Events()->Push(InputEvent::Pointer(InputEventType::PointerUp, kMousePointer, at));
     Frames(1);
+    UntilThePressActs();
   }
 
   GamePlayerUIControllor& Display() { return *GamePlayerUIControllor::Instance(); }
