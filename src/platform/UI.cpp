@@ -110,39 +110,36 @@ const std::vector<UI::Part>& UI::PartsOf(const Node& node) {
 
 void UI::Collect(bool forHits) {
   entries.clear();
+  order.clear();
   canvases.clear();
   for (UICanvas* canvas : UICanvas::Active())
     if (&canvas->GetWorld() == &world) canvases.push_back(canvas);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const UICanvas* a, const UICanvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
-  sequence = 0;
-  for (canvasRank = 0; canvasRank < static_cast<int>(canvases.size()); ++canvasRank) {
-    UICanvas& canvas = *canvases[canvasRank];
-    canvasOrder = canvas.sortingOrder;
-    Node& node = canvas.GetNode();
-    float alpha = canvas.alpha;
+  // Stable and in place: canvases are few.
+  for (std::size_t i = 1; i < canvases.size(); ++i)
+    for (std::size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+      std::swap(canvases[j], canvases[j - 1]);
+  // The walk only reads placements, so each world matrix is worked out once.
+  const World::StillPlacements still(world);
+  for (const UICanvas* canvas : canvases) {
+    canvasOrder = canvas->sortingOrder;
+    Node& node = canvas->GetNode();
+    float alpha = canvas->alpha;
     for (Node* up = node.Parent(); up; up = up->Parent())
       for (const Part& part : PartsOf(*up))  // its first canvas, enabled or not
         if (part.kind == Part::Kind::Canvas) {
           alpha *= static_cast<const UICanvas*>(part.component)->alpha;
           break;
         }
-    const Node* parent = node.Parent();
-    Visit(node, parent ? parent->WorldMatrix() : glm::mat4(1.0f), InterfaceRect::Everything(),
-          alpha, true, forHits);
+    const auto first = static_cast<std::ptrdiff_t>(order.size());
+    Visit(node, InterfaceRect::Everything(), alpha, true, forHits);
+    // Within a canvas lower depths first, equal depths in the order the walk met them.
+    if (!std::is_sorted(order.begin() + first, order.end())) std::sort(order.begin() + first, order.end());
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.canvasRank != b.canvasRank) return a.canvasRank < b.canvasRank;
-    if (a.depth != b.depth) return a.depth < b.depth;
-    return a.sequence < b.sequence;
-  });
 }
 
-void UI::Visit(Node& node, const glm::mat4& parent, InterfaceRect clip, float alpha, bool root,
-               bool forHits) {
+void UI::Visit(Node& node, InterfaceRect clip, float alpha, bool root, bool forHits) {
   if (!node.ActiveSelf()) return;
-  const glm::mat4 matrix = parent * node.LocalMatrix();
+  const glm::mat4 matrix = node.WorldMatrix();
   // Read before the children are visited: their lookups may move the cache.
   const std::vector<Part>& parts = PartsOf(node);
   UIBoxCollider* collider = nullptr;
@@ -165,26 +162,31 @@ void UI::Visit(Node& node, const glm::mat4& parent, InterfaceRect clip, float al
     }
   }
   if (forHits) {
-    if (collider)
-      entries.push_back({nullptr, collider, matrix, clip, alpha, canvasOrder, canvasRank, depth,
-                         sequence++});
+    if (collider) Add({nullptr, collider, matrix, clip, alpha, canvasOrder}, depth);
   } else {
     for (const Part& part : parts)
       if (part.kind == Part::Kind::Widget && part.component->IsActiveAndEnabled()) {
         auto* widget = static_cast<UIWidget*>(part.component);
-        entries.push_back({widget, nullptr, matrix, clip, alpha, canvasOrder, canvasRank,
-                           widget->depth, sequence++});
+        Add({widget, nullptr, matrix, clip, alpha, canvasOrder}, widget->depth);
       }
   }
   for (int i = 0; i < node.ChildCount(); ++i)
-    if (Node* child = node.Child(i)) Visit(*child, matrix, clip, alpha, false, forHits);
+    if (Node* child = node.Child(i)) Visit(*child, clip, alpha, false, forHits);
+}
+
+void UI::Add(const Entry& entry, int depth) {
+  // The depth in the high word, flipped into unsigned order; the entry's index in the low.
+  const std::uint32_t rank = static_cast<std::uint32_t>(depth) ^ 0x80000000u;
+  order.push_back(static_cast<std::uint64_t>(rank) << 32 | entries.size());
+  entries.push_back(entry);
 }
 
 void UI::Draw(DrawList& list) {
   RefreshSpace();
   UploadTextures();
   Collect(false);
-  for (const Entry& entry : entries) {
+  for (const std::uint64_t key : order) {
+    const Entry& entry = entries[static_cast<std::uint32_t>(key)];
     UIDrawContext context{*this, list, entry.matrix, entry.clip, entry.alpha, entry.sortOrder};
     entry.widget->Draw(context);
   }
@@ -208,7 +210,8 @@ void UI::UploadTextures() {
 UIBoxCollider* UI::HitTest(glm::vec2 point) {
   const std::uint32_t mask = EventMask();
   Collect(true);
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+  for (auto key = order.rbegin(); key != order.rend(); ++key) {
+    const Entry* entry = &entries[static_cast<std::uint32_t>(*key)];
     const Node& node = entry->collider->GetNode();
     if (node.layer < 0 || node.layer > 31 || !(mask & (1u << node.layer))) continue;
     glm::vec2 min, max;

@@ -75,9 +75,6 @@ class UI {
     InterfaceRect clip;
     float alpha = 1.0f;
     int sortOrder = 0;
-    int canvasRank = 0;
-    int depth = 0;
-    std::uint32_t sequence = 0;
   };
   // A component of a node that the walk looks at, with what it is.
   struct Part {
@@ -97,8 +94,8 @@ class UI {
   // until the next call.
   const std::vector<Part>& PartsOf(const Node& node);
   void Collect(bool forHits);
-  void Visit(Node& node, const glm::mat4& parent, InterfaceRect clip, float alpha, bool root,
-             bool forHits);
+  void Visit(Node& node, InterfaceRect clip, float alpha, bool root, bool forHits);
+  void Add(const Entry& entry, int depth);
   void UploadTextures();
   void PointerDown(glm::vec2 point);
   void PointerMove(glm::vec2 point);
@@ -119,11 +116,10 @@ class UI {
   int uploadedFontVersion = -1;
 
   std::vector<NodeParts> nodeParts;  // by node slot
-  std::vector<Entry> entries;      // reused each frame
+  std::vector<Entry> entries;        // reused each frame, in the order the walk met them
+  std::vector<std::uint64_t> order;  // each entry's depth and index, in drawing order
   std::vector<UICanvas*> canvases;  // reused each frame
-  int canvasRank = 0;
   int canvasOrder = 0;
-  std::uint32_t sequence = 0;
 
   NodeHandle pressed;
   NodeHandle dragScroll;
