@@ -295,18 +295,43 @@ void PhysicsWorld::FindCandidates() {
   // its own and against the layers it meets, so coins, which never meet each other, cost
   // nothing among themselves.
   const int axis = SweepAxis();
-  spans.clear();
-  for (std::uint32_t i = 0; i < entries.size(); ++i) {
+  const auto spanOf = [&](std::uint32_t i) {
     const PhysicsShape& shape = entries[i].shape;
     const float at = shape.center[axis];
     const float reach = shape.radius + (std::fabs(at) + shape.radius) * 1e-4f + 1e-4f;
-    spans.push_back(Span{at - reach, at + reach, i, entries[i].layer});
-  }
-  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+    return Span{at - reach, at + reach, i, entries[i].layer};
+  };
+  const auto before = [](const Span& a, const Span& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.low != b.low) return a.low < b.low;
     return a.entry < b.entry;
-  });
+  };
+  // Volumes move little from one step to the next: while the same ones are enabled and the
+  // axis holds, last step's order is nearly this one's and sorting it again costs a pass. The
+  // order is total, so how it is reached changes nothing.
+  bool same = axis == sortedAxis && sortedSequences.size() == entries.size();
+  for (std::size_t i = 0; same && i < entries.size(); ++i) same = entries[i].sequence == sortedSequences[i];
+  if (same) {
+    for (Span& span : spans) span = spanOf(span.entry);
+    // Nearly sorted: insertion, with a budget of moves past which a full sort is cheaper.
+    std::size_t budget = 2 * spans.size() + 16;
+    for (std::size_t k = 1; k < spans.size() && budget > 0; ++k) {
+      const Span moving = spans[k];
+      std::size_t j = k;
+      for (; j > 0 && budget > 0 && before(moving, spans[j - 1]); --j, --budget) spans[j] = spans[j - 1];
+      spans[j] = moving;
+    }
+    if (budget == 0) std::sort(spans.begin(), spans.end(), before);
+  } else {
+    spans.clear();
+    sortedSequences.clear();
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+      spans.push_back(spanOf(i));
+      sortedSequences.push_back(entries[i].sequence);
+    }
+    std::sort(spans.begin(), spans.end(), before);
+    sortedAxis = axis;
+  }
   runs.clear();
   for (std::size_t k = 0; k < spans.size(); ++k)
     if (k == 0 || spans[k].layer != spans[k - 1].layer) runs.push_back(k);

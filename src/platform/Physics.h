@@ -163,7 +163,9 @@ class PhysicsWorld : public Component {
   void AddCandidate(std::uint32_t first, std::uint32_t second);
 
   std::vector<Entry> entries;
-  std::vector<Span> spans;
+  std::vector<Span> spans;  // sorted; kept for the next step, which starts from their order
+  std::vector<std::uint32_t> sortedSequences;  // the entries `spans` was made from, by sequence
+  int sortedAxis = -1;
   std::vector<std::size_t> runs;  // where each layer's spans begin, and the end
   std::vector<std::uint64_t> candidates;
   std::vector<std::uint64_t> current, previous;

@@ -147,9 +147,9 @@ TEST_F(PhysicsTest, VolumesOnLayersThatIgnoreEachOtherNeverMeet) {
 }
 
 TEST_F(PhysicsTest, ACrowdMeetsAsEveryPairTestedInEnablingOrderWould) {
-  // The pass only tests volumes that may be near each other; it must find exactly the
-  // contacts, in exactly the order, that testing every pair would, near the origin and far
-  // out where the rounding of coordinates is coarse.
+  // The pass only tests volumes that may be near each other, starting each step from the
+  // last step's order; it must find exactly the contacts, in exactly the order, that testing
+  // every pair would, near the origin and far out where the rounding of coordinates is coarse.
   PhysicsWorld& pass = world.CreateNode("Physics").AddComponent<PhysicsWorld>();
   pass.IgnoreLayerCollision(PhysicsLayers::Item, PhysicsLayers::Item);
   RandomStream random(7);
@@ -158,7 +158,8 @@ TEST_F(PhysicsTest, ACrowdMeetsAsEveryPairTestedInEnablingOrderWould) {
   for (const float far : {0.0f, 6000.0f}) {
     std::vector<Node*> crowd;
     for (int i = 0; i < 60; ++i) {
-      const glm::vec3 at(far + random.Range(0.0f, 30.0f), random.Range(0.0f, 4.0f), far + random.Range(0.0f, 30.0f));
+      // Spread most along x, so the sweep keeps its axis when the crowd scatters.
+      const glm::vec3 at(far + random.Range(0.0f, 60.0f), random.Range(0.0f, 4.0f), far + random.Range(0.0f, 20.0f));
       Node& node = i % 3 == 0 ? Ball("v" + std::to_string(i), at, random.Range(0.5f, 3.0f))
                               : Box("v" + std::to_string(i), at, {random.Range(0.5f, 5.0f), 1.0f, random.Range(0.5f, 5.0f)});
       node.layer = layers[random.Range(0, 3)];
@@ -167,7 +168,11 @@ TEST_F(PhysicsTest, ACrowdMeetsAsEveryPairTestedInEnablingOrderWould) {
     }
     std::vector<bool> touched(crowd.size() * crowd.size(), false);
     for (int step = 0; step < 20; ++step) {
+      // Most steps nudge each volume, as a race moves its things; every seventh scatters the
+      // crowd afresh, so the pass meets an order it cannot patch up from the last one.
+      const bool scatter = step % 7 == 6;
       for (Node* node : crowd) {
+        if (scatter) node->localPosition = glm::vec3(far + random.Range(0.0f, 60.0f), node->localPosition.y, far + random.Range(0.0f, 20.0f));
         node->localPosition += glm::vec3(random.Range(-1.5f, 1.5f), 0.0f, random.Range(-1.5f, 1.5f));
         node->localRotation = glm::angleAxis(random.Range(0.0f, 6.28f), glm::vec3(0, 1, 0));
       }
