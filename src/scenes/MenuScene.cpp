@@ -4,6 +4,8 @@
 #include "platform/Pool.h"
 #include "platform/World.h"
 #include "race/view/CharacterTemplates.h"
+#include "services/consent/GDPRController.h"
+#include "services/rating/RatingPanel.h"
 #include "ui/menu/BGManager.h"
 #include "ui/menu/MenuModules.h"
 #include "ui/modules/DialogBox.h"
@@ -14,7 +16,7 @@ using namespace orvik;
 void BuildMenuScene(World& world, std::function<void()> quit) {
   // The showcase spawns the karts the race spawns.
   RegisterCharacterTemplates(world);
-  MenuModules::RegisterTemplates(world.GetPools().Get(UIModuleManager::kPoolName), std::move(quit));
+  MenuModules::RegisterTemplates(world.GetPools().Get(UIModuleManager::kPoolName), quit);
 
   Node& scene = world.CreateNode("UIScene");
   scene.AddComponent<UIManager>();
@@ -22,4 +24,6 @@ void BuildMenuScene(World& world, std::function<void()> quit) {
   Node& dialog = DialogBox::Build(world);
   dialog.SetParent(&scene);
   dialog.GetComponent<DialogBox>()->Init();
+  RatingPanel::Build(world).SetParent(&scene);
+  GDPRController::Build(world, std::move(quit)).SetParent(&scene);
 }

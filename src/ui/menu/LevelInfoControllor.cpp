@@ -19,6 +19,7 @@
 #include "platform/UISprite.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
+#include "services/rating/RatingController.h"
 #include "shared/GameLevelModel.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/menu/CharacterScreens.h"
@@ -193,6 +194,7 @@ void LevelInfoControllor::Show() {
   RefreshStamina();
   MenuDialog::Show();
   SlideInPanels();
+  RatingController::Instance().OnLevelDetailShown();
 }
 
 void LevelInfoControllor::SlideInPanels() {

@@ -12,6 +12,7 @@
 #include "data/daily/LuckyWheel.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/ModelData.h"
+#include "platform/Device.h"
 #include "platform/Node.h"
 #include "platform/Pool.h"
 #include "platform/Tween.h"
@@ -21,6 +22,7 @@
 #include "platform/UISprite.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
+#include "services/rating/RatingController.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/menu/CharacterScreens.h"
 #include "ui/menu/LevelInfoControllor.h"
@@ -233,6 +235,7 @@ void MainInterfaceControllor::SetModelIndex(int index) {
   showcase.InitPagePoint(false);
   ShowModel(false);
   SetButtonData();
+  RatingController::Instance().OnMainScreenShown(Device::Presentation());
 }
 
 void MainInterfaceControllor::OnTurned() {

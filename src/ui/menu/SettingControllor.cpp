@@ -11,6 +11,8 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "services/bridge/PlatformSetting.h"
+#include "services/consent/GDPRController.h"
+#include "services/rating/RatingController.h"
 #include "ui/modules/UIBoxTween.h"
 #include "ui/sound/AudioManger.h"
 
@@ -42,14 +44,19 @@ Node& SettingControllor::Build(World& world) {
   auto& tween = root.AddComponent<UIBoxTween>();
   tween.ShowTweenMode = _ShowTweenMode::Enlarge;
   tween.HideTweenMode = _HideTweenMode::Shrink;
-  dialog.goCloseButton = &MenuDialog::Frame(root, dialog, {620, 330}, "Settings");
+  dialog.goCloseButton = &MenuDialog::Frame(root, dialog, {620, 400}, "Settings");
   PlayerData& player = PlayerData::Instance();
-  dialog.MusicValueBar = &VolumeRow(root, "Music", "Music", 40, player.GetMusicVolume());
-  dialog.SoundValueBar = &VolumeRow(root, "Sound", "Sound", -40, player.GetSoundVolume());
-  dialog.goAboutButton = &UIFactory::Button(root, "AboutButton", {-110, -110}, {190, 56}, "About", MenuColors::kOrange, 24.0f);
-  dialog.goMoreButton = &UIFactory::Button(root, "MoreButton", {110, -110}, {190, 56}, "More games", MenuColors::kOrange, 24.0f);
+  dialog.MusicValueBar = &VolumeRow(root, "Music", "Music", 70, player.GetMusicVolume());
+  dialog.SoundValueBar = &VolumeRow(root, "Sound", "Sound", -10, player.GetSoundVolume());
+  dialog.goAboutButton = &UIFactory::Button(root, "AboutButton", {-110, -85}, {190, 56}, "About", MenuColors::kOrange, 24.0f);
+  dialog.goMoreButton = &UIFactory::Button(root, "MoreButton", {110, -85}, {190, 56}, "More games", MenuColors::kOrange, 24.0f);
   dialog.goAboutButton->onClick.push_back([&dialog] { dialog.AboutOnClick(); });
   dialog.goMoreButton->onClick.push_back([&dialog] { dialog.MoreGameOnClick(); });
+  dialog.goRateButton = &UIFactory::Button(root, "RateButton", {-110, -155}, {190, 56}, "Rate us", MenuColors::kGreen, 24.0f);
+  dialog.goWithdrawButton =
+      &UIFactory::Button(root, "WithdrawButton", {110, -155}, {190, 56}, "Withdraw consent", MenuColors::kRed, 20.0f);
+  dialog.goRateButton->onClick.push_back([&dialog] { dialog.RateOnClick(); });
+  dialog.goWithdrawButton->onClick.push_back([&dialog] { dialog.WithdrawOnClick(); });
   return root;
 }
 
@@ -76,6 +83,19 @@ void SettingControllor::Show() {
   // A single link sits in the middle.
   goAboutButton->GetNode().localPosition.x = more ? -110.0f : 0.0f;
   goMoreButton->GetNode().localPosition.x = about ? 110.0f : 0.0f;
+  const bool consented = GDPRController::HasConsent();
+  goWithdrawButton->GetNode().SetActive(consented);
+  goRateButton->GetNode().localPosition.x = consented ? -110.0f : 0.0f;
+}
+
+void SettingControllor::RateOnClick() {
+  AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+  RatingController::Instance().ShowRatingBox();
+}
+
+void SettingControllor::WithdrawOnClick() {
+  AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+  if (GDPRController* consent = GDPRController::Instance()) consent->WithdrawConsent();
 }
 
 void SettingControllor::ApplyMusic(float value) {

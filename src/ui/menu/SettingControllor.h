@@ -21,6 +21,9 @@ class SettingControllor : public MenuDialog {
   orvik::UIButton* goCloseButton = nullptr;
   orvik::UIButton* goAboutButton = nullptr;
   orvik::UIButton* goMoreButton = nullptr;
+  orvik::UIButton* goRateButton = nullptr;
+  // Shown while the player's consent is on record.
+  orvik::UIButton* goWithdrawButton = nullptr;
   orvik::UISlider* MusicValueBar = nullptr;
   orvik::UISlider* SoundValueBar = nullptr;
   bool IsChangingMusicVolume = false;
@@ -33,6 +36,8 @@ class SettingControllor : public MenuDialog {
 
   void AboutOnClick();
   void MoreGameOnClick();
+  void RateOnClick();
+  void WithdrawOnClick();
   void MusicVolumeBtDown() { IsChangingMusicVolume = true; }
   void MusicVolumeBtUp();
   void SoundVolumeBtDown() { IsChangingSoundVolume = true; }

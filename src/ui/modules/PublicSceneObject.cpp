@@ -83,7 +83,8 @@ void PublicSceneObject::ClearAndroidBackKeyEvent() { AndroidBackKeyEvent.clear()
 void PublicSceneObject::Update() {
   const Input* input = Input::Current();
   if (!input) return;
-  if (input->GetActionDown(Action::Back) && isReceiveAndroidBackKeyEvent) {
+  if (input->GetActionDown(Action::Back) && isReceiveAndroidBackKeyEvent &&
+      !(backKeyInterceptor && backKeyInterceptor())) {
     const auto handlers = AndroidBackKeyEvent;  // a handler may change the list
     for (const auto& [id, handler] : handlers)
       if (handler) handler();

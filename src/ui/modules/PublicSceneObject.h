@@ -57,6 +57,9 @@ class PublicSceneObject : public orvik::Component,
   // arrows, the tutorial pressing its pointed-at button) sets this; true means the key was
   // used and the focus does not move.
   std::function<bool(KeyOrder)> keyInterceptor;
+  // A panel above every module (the consent screen, the rating panel) takes the back key for
+  // itself while it shows; true means the key was used and no module sees it.
+  std::function<bool()> backKeyInterceptor;
 
   bool IsReceiveAndroidBackKeyEvent() const { return isReceiveAndroidBackKeyEvent; }
   void SetReceiveAndroidBackKeyEvent(bool on) { isReceiveAndroidBackKeyEvent = on; }

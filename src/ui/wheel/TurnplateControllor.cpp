@@ -17,6 +17,7 @@
 #include "platform/World.h"
 #include "services/ads/MediationAdsController.h"
 #include "services/analytics/RaceAnalytics.h"
+#include "services/rating/RatingController.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/property/ShopParts.h"
 #include "ui/sound/AudioManger.h"
@@ -286,4 +287,5 @@ void TurnplateAwardControllor::GetButtonOnClick() {
   Hide();
   if (auto event = std::move(TurnplateAwardEvent)) event();
   TurnplateAwardEvent = nullptr;
+  RatingController::Instance().OnWheelAwardCollected();
 }
