@@ -21,7 +21,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
   xvfb xauth libgl1-mesa-dri libgles-dev libegl-dev
   clang libclang-rt-14-dev
-  time
+  time strace
   desktop-file-utils appstream help2man
 )
 # The arm64 build is headless: the tests and races that run under emulation need no window,

@@ -19,6 +19,7 @@
 #include "services/ads/MediationAdsController.h"
 #include "services/ads/view/HouseAds.h"
 #include "services/bridge/HostMessages.h"
+#include "services/social/SocialServices.h"
 #include "ui/art/InterfaceSprites.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/modules/DialogBox.h"
@@ -70,6 +71,8 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   // leave them in a file.
   HostMessages::DeliverSettingsFile();
   AdsIDGrabber::Instance().Start(*world);
+  OneSignalController::Start();
+  FacebookController::Start();
 }
 
 GameSession::~GameSession() {

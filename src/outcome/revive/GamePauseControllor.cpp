@@ -11,7 +11,7 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "race/session/GameController.h"
-#include "services/analytics/RaceAnalytics.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/sound/AudioManger.h"
 
@@ -62,8 +62,8 @@ void GamePauseControllor::RestartBtnOnClick() {
 void GamePauseControllor::BackMainUIBtnOnClick() {
   AudioManger::Instance().PlaySound(SoundName::ButtonClick);
   PlayerData& player = PlayerData::Instance();
-  RaceAnalytics::Current().SendEvent(
-      "Level_Quit", {"关卡模式", player.GetGameMode(), "选择关卡",
+  CollectInfoEvent::SendEvent(
+      CollectInfoEvent::EventType::Level_Quit, {"关卡模式", player.GetGameMode(), "选择关卡",
                      "Level_" + std::to_string(player.GetSelectedLevel())});
   RaceExit::ToMenu(UISceneModuleType::MainInterface);
 }

@@ -10,7 +10,7 @@
 #include "props/placement/CreatePropManager.h"
 #include "race/session/GameData.h"
 #include "race/session/RaceStepOrder.h"
-#include "services/analytics/RaceAnalytics.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "shared/PayVersionItemType.h"
 #include "ui/sound/AudioManger.h"
 
@@ -93,7 +93,7 @@ bool PlayerSkills::UseSkill(Skill& skill, bool alreadyRunning) {
   props->UsePropByType(skill.prop);
   StartCooling(skill);
   PlayerData& profile = PlayerData::Instance();
-  RaceAnalytics::Current().SendEvent(skill.analyticsEvent, {"选择模式", profile.GetGameMode(), "选择关卡",
+  CollectInfoEvent::SendEvent(skill.analyticsEvent, {"选择模式", profile.GetGameMode(), "选择关卡",
                                                             std::to_string(profile.GetSelectedLevel())});
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Singleton.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "shared/PlayerDataItemType.h"
 #include "shared/PropType.h"
 
@@ -17,16 +18,16 @@ class PlayerSkills : public orvik::Component, public orvik::SceneInstance<Player
   struct Skill {
     PlayerDataItemType stock;
     PropType prop;
-    const char* analyticsEvent;
+    CollectInfoEvent::EventType analyticsEvent;
     // The cool-down's length and what is left of it.
     float skillTime = 0.0f;
     float coolTime = 0.0f;
     bool coolFlag = false;
   };
 
-  Skill speedUp{PlayerDataItemType::SpeedUp, PropType::SpeedUp, "Prop_SpeedUp"};
-  Skill flyBomb{PlayerDataItemType::FlyBomb, PropType::FlyBmob, "Prop_FlyBomb"};
-  Skill shield{PlayerDataItemType::ProtectShield, PropType::Shield, "Prop_Shield"};
+  Skill speedUp{PlayerDataItemType::SpeedUp, PropType::SpeedUp, CollectInfoEvent::EventType::Prop_SpeedUp};
+  Skill flyBomb{PlayerDataItemType::FlyBomb, PropType::FlyBmob, CollectInfoEvent::EventType::Prop_FlyBomb};
+  Skill shield{PlayerDataItemType::ProtectShield, PropType::Shield, CollectInfoEvent::EventType::Prop_Shield};
 
   void Awake() override;
   void OnDestroy() override { UnregisterInstance(this); }

@@ -3,6 +3,7 @@
 #include "data/profile/PlayerData.h"
 #include "data/tables/LevelData.h"
 #include "props/effects/PropControl.h"
+#include "services/analytics/CollectInfoEvent.h"
 
 void LiBaoProp::Init() {
   PropsBase::Init();
@@ -20,6 +21,7 @@ void LiBaoProp::Init() {
 void LiBaoProp::GetItem(PropControl* propCon) {
   if (!propCon || !propCon->isPlayer) return;
   PropsBase::GetItem(propCon);
+  CollectInfoEvent::SendGiftEvent(CollectInfoEvent::EventType::Gift_Light, CollectInfoEvent::GiftEventType::Auto, {});
   Complete(*propCon);
 }
 

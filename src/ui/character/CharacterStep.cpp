@@ -6,7 +6,7 @@
 #include "data/profile/PlayerWallet.h"
 #include "data/tables/ModelData.h"
 #include "platform/Log.h"
-#include "services/analytics/RaceAnalytics.h"
+#include "services/analytics/CollectInfoEvent.h"
 
 using namespace orvik;
 
@@ -38,10 +38,14 @@ Outcome Take(int modelId) {
   outcome.newId = modelId + 1;
   PlayerData::Instance().UpdateModelState(outcome.newId);
   const std::string& name = models.GetName(outcome.newId);
+  using Event = CollectInfoEvent::EventType;
   if (IDTool::GetModelLevel(outcome.newId) == 1)
-    RaceAnalytics::Current().SendEvent("Role call", {"Name", name});
+    CollectInfoEvent::SendEvent(Event::Player_WakeUp, {"Role call", name});
   else
-    RaceAnalytics::Current().SendEvent("Player_Upgrade", {"Name", name, "ModelId", std::to_string(outcome.newId)});
+    CollectInfoEvent::SendEvent(Event::Player_Upgrade, {"Name", name, "ModelId", std::to_string(outcome.newId)});
+  // What the step was paid with.
+  CollectInfoEvent::SendGiftEvent(price.currency == "Jewel" ? Event::Gift_Jewel : Event::Gift_Coin,
+                                  CollectInfoEvent::GiftEventType::Pay, {"Name", name});
   return outcome;
 }
 

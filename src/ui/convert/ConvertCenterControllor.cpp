@@ -13,7 +13,7 @@
 #include "platform/UIScrollArea.h"
 #include "platform/UISprite.h"
 #include "platform/World.h"
-#include "services/analytics/RaceAnalytics.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "shared/PlayerDataItemType.h"
 #include "ui/daily/ProgressBar.h"
 #include "ui/property/ShopParts.h"
@@ -63,8 +63,8 @@ void ConvertItem::ConvertOnClick() {
   Node* node = &GetNode();
   while (node && !node->GetComponent<ConvertCenterControllor>()) node = node->Parent();
   if (node) node->GetComponent<ConvertCenterControllor>()->RefreshData();
-  RaceAnalytics::Current().SendEvent("ConvertCenter",
-                                     {"兑换类型", std::string(EnumName(ConvertCenterData::Instance().GetItemType(index)))});
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::ConvertCenter,
+                              {"兑换类型", std::string(EnumName(ConvertCenterData::Instance().GetItemType(index)))});
 }
 
 void ConvertCenterControllor::RegisterTemplate(Pool& uiModules) {

@@ -14,6 +14,7 @@
 #include "platform/UIScrollArea.h"
 #include "platform/UISprite.h"
 #include "platform/World.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "ui/daily/ProgressBar.h"
 #include "ui/property/ShopParts.h"
 #include "ui/sound/AudioManger.h"
@@ -112,6 +113,7 @@ void AchievementControllor::Init() {
 
 void AchievementControllor::Show() {
   ShopDialog::Show();
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Achievement, {});
   RefreshData();
   if (scroll) scroll->SetScrollPosition(0.0f);
 }

@@ -10,6 +10,7 @@
 #include "platform/UIFactory.h"
 #include "platform/UISprite.h"
 #include "platform/World.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "ui/daily/ProgressBar.h"
 #include "ui/property/ShopParts.h"
 #include "ui/sound/AudioManger.h"
@@ -86,6 +87,7 @@ void DailyMissionControllor::Init() {
 
 void DailyMissionControllor::Show() {
   ShopDialog::Show();
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::DailyMission, {});
   InitData();
 }
 

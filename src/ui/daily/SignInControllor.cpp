@@ -13,7 +13,7 @@
 #include "platform/UIFactory.h"
 #include "platform/UISprite.h"
 #include "platform/World.h"
-#include "services/analytics/RaceAnalytics.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/property/ShopParts.h"
 #include "ui/sound/AudioManger.h"
@@ -129,7 +129,7 @@ void SignInControllor::SignInOnClick() {
   }
   std::vector<SignInGrant> grants;
   const int day = calendar.Collect(&grants);
-  RaceAnalytics::Current().SendEvent("SignIn", {"The number of days the user has checked in continuously", std::to_string(day)});
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::SignIn, {"The number of days the user has checked in continuously", std::to_string(day)});
   UIModuleManager* manager = CurrentUIManager();
   auto* reward = manager ? static_cast<SignInRewardControllor*>(manager->GetBox(UISceneModuleType::SignInReward)) : nullptr;
   if (!reward) {

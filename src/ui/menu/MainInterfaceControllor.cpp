@@ -235,7 +235,6 @@ void MainInterfaceControllor::SetModelIndex(int index) {
   showcase.InitPagePoint(false);
   ShowModel(false);
   SetButtonData();
-  RatingController::Instance().OnMainScreenShown(Device::Presentation());
 }
 
 void MainInterfaceControllor::OnTurned() {
@@ -284,6 +283,7 @@ void MainInterfaceControllor::Show() {
   showcase.InitPagePoint(pagePoint && pagePoint->backPos.empty());
   ShowModel(false);
   SetButtonData();
+  RatingController::Instance().OnMainScreenShown(Device::Presentation());
 }
 
 void MainInterfaceControllor::Hide() {

@@ -13,6 +13,7 @@
 #include "services/bridge/PlatformSetting.h"
 #include "services/consent/GDPRController.h"
 #include "services/rating/RatingController.h"
+#include "services/social/SocialServices.h"
 #include "ui/modules/UIBoxTween.h"
 #include "ui/sound/AudioManger.h"
 
@@ -52,10 +53,15 @@ Node& SettingControllor::Build(World& world) {
   dialog.goMoreButton = &UIFactory::Button(root, "MoreButton", {110, -85}, {190, 56}, "More games", MenuColors::kOrange, 24.0f);
   dialog.goAboutButton->onClick.push_back([&dialog] { dialog.AboutOnClick(); });
   dialog.goMoreButton->onClick.push_back([&dialog] { dialog.MoreGameOnClick(); });
-  dialog.goRateButton = &UIFactory::Button(root, "RateButton", {-110, -155}, {190, 56}, "Rate us", MenuColors::kGreen, 24.0f);
+  dialog.goRateButton = &UIFactory::Button(root, "RateButton", {-190, -155}, {170, 56}, "Rate us", MenuColors::kGreen, 24.0f);
+  dialog.goShareButton = &UIFactory::Button(root, "ShareButton", {0, -155}, {170, 56}, "Share", MenuColors::kBlue, 24.0f);
   dialog.goWithdrawButton =
-      &UIFactory::Button(root, "WithdrawButton", {110, -155}, {190, 56}, "Withdraw consent", MenuColors::kRed, 20.0f);
+      &UIFactory::Button(root, "WithdrawButton", {190, -155}, {170, 56}, "Withdraw consent", MenuColors::kRed, 19.0f);
   dialog.goRateButton->onClick.push_back([&dialog] { dialog.RateOnClick(); });
+  dialog.goShareButton->onClick.push_back([] {
+    AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+    QuickShareAndRate::OnFbShareBtnClick();
+  });
   dialog.goWithdrawButton->onClick.push_back([&dialog] { dialog.WithdrawOnClick(); });
   return root;
 }
@@ -85,12 +91,13 @@ void SettingControllor::Show() {
   goMoreButton->GetNode().localPosition.x = about ? 110.0f : 0.0f;
   const bool consented = GDPRController::HasConsent();
   goWithdrawButton->GetNode().SetActive(consented);
-  goRateButton->GetNode().localPosition.x = consented ? -110.0f : 0.0f;
+  goRateButton->GetNode().localPosition.x = consented ? -190.0f : -95.0f;
+  goShareButton->GetNode().localPosition.x = consented ? 0.0f : 95.0f;
 }
 
 void SettingControllor::RateOnClick() {
   AudioManger::Instance().PlaySound(SoundName::ButtonClick);
-  RatingController::Instance().ShowRatingBox();
+  QuickShareAndRate::RateUs();
 }
 
 void SettingControllor::WithdrawOnClick() {

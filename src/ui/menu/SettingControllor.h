@@ -22,6 +22,7 @@ class SettingControllor : public MenuDialog {
   orvik::UIButton* goAboutButton = nullptr;
   orvik::UIButton* goMoreButton = nullptr;
   orvik::UIButton* goRateButton = nullptr;
+  orvik::UIButton* goShareButton = nullptr;
   // Shown while the player's consent is on record.
   orvik::UIButton* goWithdrawButton = nullptr;
   orvik::UISlider* MusicValueBar = nullptr;

@@ -13,7 +13,7 @@
 #include "platform/UIFactory.h"
 #include "platform/UISprite.h"
 #include "platform/World.h"
-#include "services/analytics/RaceAnalytics.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "ui/property/PropertyDisplayControllor.h"
 #include "ui/sound/AudioManger.h"
 
@@ -69,7 +69,7 @@ void StrengthItem::BuyButtonOnClick() {
   }
   const int count = offers.GetCount(id);
   PlayerData::Instance().AddItemNum(PlayerData::ItemType::Strength, count);
-  RaceAnalytics::Current().SendEvent("Strength_Buy", {"Count", std::to_string(count), "Cost", currency + " " + std::to_string(cost)});
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Strength_Buy, {"Count", std::to_string(count), "Cost", currency + " " + std::to_string(cost)});
   if (owner) owner->ShowNotice("+" + std::to_string(count) + " stamina", false);
   FlyToCounter(GetNode());
 }
@@ -113,6 +113,7 @@ void StrengthControllor::InitData() {
 
 void StrengthControllor::Show() {
   ShopDialog::Show();
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Shop, {"Shop", "Strength"});
   ShowNotice("", false);
 }
 

@@ -16,7 +16,7 @@
 #include "platform/UISprite.h"
 #include "platform/World.h"
 #include "services/ads/MediationAdsController.h"
-#include "services/analytics/RaceAnalytics.h"
+#include "services/analytics/CollectInfoEvent.h"
 #include "services/rating/RatingController.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/property/ShopParts.h"
@@ -243,8 +243,9 @@ void TurnplateControllor::DealWithAwardData() {
   const int awardId = spin.AwardId();
   TurnplateData& prizes = TurnplateData::Instance();
   prizes.AddAward(awardId);
-  RaceAnalytics::Current().SendEvent("Turnplate", {"Type", prizes.GetItemType(awardId), "Count",
-                                                   std::to_string(prizes.GetAwardCount(awardId))});
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Turnplate,
+                              {"Type", prizes.GetItemType(awardId), "Count", std::to_string(prizes.GetAwardCount(awardId)),
+                               "Level", std::to_string(PlayerData::Instance().GetCurrentChallengeLevel())});
   UIModuleManager* manager = CurrentUIManager();
   auto* award = manager ? static_cast<TurnplateAwardControllor*>(manager->GetBox(UISceneModuleType::TurnplateAward)) : nullptr;
   if (award) {
