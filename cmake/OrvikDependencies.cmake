@@ -31,9 +31,16 @@ if(CURL_FOUND)
 endif()
 
 if(ORVIK_WINDOW)
-  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
   add_library(orvik::sdl INTERFACE IMPORTED)
   target_link_libraries(orvik::sdl INTERFACE PkgConfig::SDL2)
+  # The sound card opens SDL_mixer when it starts (SdlMixerLibrary), so the game takes only its
+  # header; a test that looks inside the mixer links it.
+  pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+  add_library(orvik::sdl_mixer_header INTERFACE IMPORTED)
+  target_include_directories(orvik::sdl_mixer_header INTERFACE ${SDL2_MIXER_INCLUDE_DIRS})
+  add_library(orvik::sdl_mixer INTERFACE IMPORTED)
+  target_link_libraries(orvik::sdl_mixer INTERFACE PkgConfig::SDL2_MIXER)
   pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
   add_library(orvik::gles INTERFACE IMPORTED)
   target_link_libraries(orvik::gles INTERFACE PkgConfig::GLES)

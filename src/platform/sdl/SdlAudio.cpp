@@ -1,12 +1,12 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/sdl/SdlMixerLibrary.h"
 
 namespace orvik {
 namespace {
@@ -19,32 +19,35 @@ constexpr float kMixLevel[2] = {1.0f, 0.5f};
 constexpr float kLimiterCeiling = 0.89f;
 constexpr float kLimiterRelease = 0.1f;
 int Index(AudioCategory category) { return category == AudioCategory::Music; }
+// Set once the library is open; no sound card exists before.
+const SdlMixerLibrary* mix = nullptr;
 int MixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Create(std::string& error) {
+  if (!(mix = SdlMixerLibrary::Open(error))) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(kRate, AUDIO_F32SYS, kOutputChannels, 1024) != 0) {
+  if (mix->OpenAudio(kRate, AUDIO_F32SYS, kOutputChannels, 1024) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
+  mix->QuerySpec(&rate, &format, &channels);
   Log::Info("Audio: ", rate, " Hz, ", channels, " channels, ", SDL_AUDIO_BITSIZE(format), "-bit ",
             SDL_AUDIO_ISFLOAT(format) ? "float" : "integer");
-  Mix_AllocateChannels(kChannels);
+  mix->AllocateChannels(kChannels);
   std::unique_ptr<SdlAudio> audio(new SdlAudio(rate));
   audio->opened = true;
   // The mixer hands its buffers over in the format it opened with; the limiter reads floats.
   audio->floatMix = format == AUDIO_F32SYS && channels == kOutputChannels;
-  if (audio->floatMix) Mix_SetPostMix(&SdlAudio::LimitMix, audio.get());
+  if (audio->floatMix) mix->SetPostMix(&SdlAudio::LimitMix, audio.get());
   else Log::Warning("Audio: the mix is not in floating point; loud pile-ups may clip and loops keep their pitch");
   return audio;
 }
@@ -79,13 +82,13 @@ void SdlAudio::Resample(int, void* stream, int bytes, void* state) {
 
 SdlAudio::~SdlAudio() {
   if (!opened) return;
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (music) Mix_FreeMusic(music);
+  mix->SetPostMix(nullptr, nullptr);
+  mix->HaltChannel(-1);
+  mix->HaltMusic();
+  if (music) mix->FreeMusic(music);
   for (auto& [path, clip] : clips)
-    if (clip.chunk) Mix_FreeChunk(clip.chunk);
-  Mix_CloseAudio();
+    if (clip.chunk) mix->FreeChunk(clip.chunk);
+  mix->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -96,7 +99,7 @@ SdlAudio::Clip* SdlAudio::Find(std::string_view path) {
   Mix_Chunk* chunk = nullptr;
   if (bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    chunk = source ? mix->LoadWAV_RW(source, 1) : nullptr;
   }
   if (!chunk) {
     Log::Warning("Audio: clip \"", path, "\" cannot be read (", bytes ? Mix_GetError() : "missing",
@@ -114,13 +117,13 @@ bool SdlAudio::Load(std::string_view path) { return Find(path) != nullptr; }
 
 void SdlAudio::ApplyChannelVolume(int channel) {
   const int sound = Index(AudioCategory::Sound);
-  Mix_Volume(channel, MixerVolume(channelVolume[channel] * volumes[sound] * kMixLevel[sound]));
+  mix->Volume(channel, MixerVolume(channelVolume[channel] * volumes[sound] * kMixLevel[sound]));
 }
 
 bool SdlAudio::PlaySound(std::string_view path, float volume) {
   Clip* clip = Find(path);
   if (!clip) return false;
-  const int channel = Mix_PlayChannel(-1, clip->chunk, 0);
+  const int channel = mix->PlayChannel(-1, clip->chunk, 0);
   if (channel < 0 || channel >= kChannels) return false;  // every channel is busy
   channelClip[channel] = path;
   channelVolume[channel] = volume;
@@ -131,9 +134,9 @@ bool SdlAudio::PlaySound(std::string_view path, float volume) {
 
 bool SdlAudio::LoopSound(std::string_view path, float volume, float pitch) {
   for (int channel = 0; channel < kChannels; ++channel) {
-    if (!channelLoops[channel] || channelClip[channel] != path || !Mix_Playing(channel)) continue;
+    if (!channelLoops[channel] || channelClip[channel] != path || !mix->Playing(channel)) continue;
     if (volume <= 0.0f) {
-      Mix_HaltChannel(channel);
+      mix->HaltChannel(channel);
       return false;
     }
     channelVolume[channel] = volume;
@@ -144,7 +147,7 @@ bool SdlAudio::LoopSound(std::string_view path, float volume, float pitch) {
   if (volume <= 0.0f) return false;
   Clip* clip = Find(path);
   if (!clip) return false;
-  const int channel = Mix_PlayChannel(-1, clip->chunk, -1);
+  const int channel = mix->PlayChannel(-1, clip->chunk, -1);
   if (channel < 0 || channel >= kChannels) return false;
   channelClip[channel] = path;
   channelVolume[channel] = volume;
@@ -158,65 +161,65 @@ bool SdlAudio::LoopSound(std::string_view path, float volume, float pitch) {
     resampler.position = 0.0;
     resampler.speed.store(pitch, std::memory_order_relaxed);
     // The mixer drops a channel's effects when the channel stops.
-    Mix_RegisterEffect(channel, &SdlAudio::Resample, nullptr, &resampler);
+    mix->RegisterEffect(channel, &SdlAudio::Resample, nullptr, &resampler);
   }
   return true;
 }
 
 void SdlAudio::StopSound(std::string_view path) {
   for (int channel = 0; channel < kChannels; ++channel)
-    if (channelClip[channel] == path && Mix_Playing(channel)) Mix_HaltChannel(channel);
+    if (channelClip[channel] == path && mix->Playing(channel)) mix->HaltChannel(channel);
 }
 
 int SdlAudio::PlayingCount(std::string_view path) const {
   int count = 0;
   for (int channel = 0; channel < kChannels; ++channel)
-    count += channelClip[channel] == path && Mix_Playing(channel);
+    count += channelClip[channel] == path && mix->Playing(channel);
   return count;
 }
 
 void SdlAudio::ApplyMusicVolume() {
   const int music = Index(AudioCategory::Music);
-  Mix_VolumeMusic(MixerVolume(musicVolume * volumes[music] * kMixLevel[music]));
+  mix->VolumeMusic(MixerVolume(musicVolume * volumes[music] * kMixLevel[music]));
 }
 
 bool SdlAudio::PlayMusic(std::string_view path, float volume, bool loop) {
   Clip* clip = Find(path);
   if (!clip) return false;
-  Mix_HaltMusic();
-  if (music) Mix_FreeMusic(music);
+  mix->HaltMusic();
+  if (music) mix->FreeMusic(music);
   SDL_RWops* source = SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size()));
-  music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+  music = source ? mix->LoadMUS_RW(source, 1) : nullptr;
   if (!music) {
     Log::Warning("Audio: music \"", path, "\" cannot be played (", Mix_GetError(), ")");
     return false;
   }
   musicVolume = volume;
   ApplyMusicVolume();
-  return Mix_PlayMusic(music, loop ? -1 : 1) == 0;
+  return mix->PlayMusic(music, loop ? -1 : 1) == 0;
 }
 
-void SdlAudio::StopMusic() { Mix_HaltMusic(); }
+void SdlAudio::StopMusic() { mix->HaltMusic(); }
 
 void SdlAudio::Pause(AudioCategory category) {
   if (category == AudioCategory::Music)
-    Mix_PauseMusic();
+    mix->PauseMusic();
   else
-    Mix_Pause(-1);
+    mix->Pause(-1);
 }
 
 void SdlAudio::Resume(AudioCategory category) {
   if (category == AudioCategory::Music)
-    Mix_ResumeMusic();
+    mix->ResumeMusic();
   else
-    Mix_Resume(-1);
+    mix->Resume(-1);
 }
 
 void SdlAudio::Stop(AudioCategory category) {
   if (category == AudioCategory::Music)
-    Mix_HaltMusic();
+    mix->HaltMusic();
   else
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
 }
 
 void SdlAudio::SetVolume(AudioCategory category, float volume) {
