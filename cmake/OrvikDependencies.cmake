@@ -28,6 +28,8 @@ endif()
 if(CURL_FOUND)
   add_library(orvik::curl INTERFACE IMPORTED)
   target_link_libraries(orvik::curl INTERFACE PkgConfig::CURL)
+  add_library(orvik::curl_header INTERFACE IMPORTED)
+  target_include_directories(orvik::curl_header INTERFACE ${CURL_INCLUDE_DIRS})
 endif()
 
 if(ORVIK_WINDOW)
