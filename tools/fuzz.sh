@@ -46,6 +46,23 @@ printf '# pads\n030000005e0400008e02000014010000,Sample Pad,a:b0,b:b1,leftx:a0,l
 printf 'nonsense\n0300,Short GUID,a:b0\n030000005e0400008e02000014010000,,a:b0\n030000005e0400008e02000014010000,Pad,:b0,a:\n' \
   >"$pads/damaged.txt"
 
+# The country look-up's answer: the record as the service sends it, and the shapes that must
+# mean "unknown" (a number where text belongs, a list, a cut-off object).
+continent="$seeds/ContinentAnswer"
+mkdir -p "$continent"
+printf '{"status":"success","continent":"Europe","country":"Norway","countryCode":"NO","city":"Bergen","lat":"60.39","lon":"5.32"}' \
+  >"$continent/europe.json"
+printf '{"continent":"Europe","lat":60.39}' >"$continent/number-field.json"
+printf '["Europe"]' >"$continent/list.json"
+printf '{"continent":"Eur' >"$continent/cut.json"
+# The host's settings: every receiver with a good value, and values each must refuse.
+host="$seeds/HostMessage"
+mkdir -p "$host"
+printf 'SetShowMoreGame=True\nSetPayVersionType=6\nSetPlatformType=LianTong\nSetChannelType=SDK\nSetTelephoneNumber=400-820-8820\nSetGameMusicEnable=false\n# a comment\r\nSetOpenActivity=FALSE\n' \
+  >"$host/good.txt"
+printf 'SetPayVersionType=7\nSetPayVersionType=-1\nSetPlatformType=yidong\nno equals sign\nSetTelephoneNumber=\001\033[2J\177\342\230\nSetNoSuchThing=1\n=\n' \
+  >"$host/refused.txt"
+
 status=0
 for target in $targets; do
   name="${target#fuzz-}"

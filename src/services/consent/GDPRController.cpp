@@ -81,12 +81,25 @@ void GDPRController::OnDestroy() {
 
 void GDPRController::Start() {
   if (HasConsent()) return;
+  if (lookedUpThisRun) {
+    countryCode = continentThisRun;
+    playerCountry = countryThisRun;
+    if (countryCode == "Europe") ShowConsentScreen(false);
+    return;
+  }
   std::string address = ServiceSettings::Get(ServiceSettings::kCountryLookupLink);
   if (address.empty()) {
     Log::Info("GDPRController: no country look-up address is set; consent is not asked");
     return;
   }
+  lookedUpThisRun = true;
   StartRoutine("DetectCountryOLD", DetectCountryOLD(std::move(address)));
+}
+
+void GDPRController::ForgetThisRun() {
+  lookedUpThisRun = false;
+  continentThisRun.clear();
+  countryThisRun.clear();
 }
 
 bool GDPRController::HasConsent() { return Prefs::HasKey(consentedPref); }
@@ -109,6 +122,8 @@ Routine GDPRController::DetectCountryOLD(std::string address) {
   }
   countryCode = answer->continent;
   playerCountry = answer->country;
+  continentThisRun = countryCode;
+  countryThisRun = playerCountry;
   if (countryCode == "Europe") ShowConsentScreen(false);
   else Log::Info("Your country Not in EU");
 }

@@ -12,10 +12,11 @@ namespace orvik {
 class World;
 }
 
-// Consent of players in Europe. At the start of the menu, a player with no consent on record
-// has their continent looked up (only while the look-up's address is set: with none, nothing
-// is asked and nothing shown); an answer naming "Europe" brings up the consent screen, which
-// stays until the player accepts, at this start and every later one. The settings dialog can
+// Consent of players in Europe. Once a run, when the menu first comes up, a player with no
+// consent on record has their continent looked up (only while the look-up's address is set:
+// with none, nothing is asked and nothing shown); an answer naming "Europe" brings up the
+// consent screen, which stays until the player accepts — on every menu of this run, and at
+// every later start. The settings dialog can
 // withdraw the consent: the game then forgets it and quits, and the next start asks again.
 class GDPRController : public ServicePanel, public orvik::SceneInstance<GDPRController> {
  public:
@@ -48,6 +49,8 @@ class GDPRController : public ServicePanel, public orvik::SceneInstance<GDPRCont
   bool IsWithdrawalShown() const;
   // Whether the player has consented (the settings dialog shows its withdraw button then).
   static bool HasConsent();
+  // A new run as far as the look-up goes (tests start several in one process).
+  static void ForgetThisRun();
 
   // The consent object of the menu scene; `quit` ends the game.
   static orvik::Node& Build(orvik::World& world, std::function<void()> quit);
@@ -60,4 +63,8 @@ class GDPRController : public ServicePanel, public orvik::SceneInstance<GDPRCont
   void ShowConsentScreen(bool withdrawal);
 
   std::function<void()> quit;
+  // The menu is built anew after every race; the look-up is asked once a run.
+  static inline bool lookedUpThisRun = false;
+  static inline std::string continentThisRun;
+  static inline std::string countryThisRun;
 };

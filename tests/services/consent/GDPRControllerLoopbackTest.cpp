@@ -61,6 +61,7 @@ class GDPRControllerTest : public test::ProfileFixture {
   }
 
   void StartMenu(const std::string& address) {
+    GDPRController::ForgetThisRun();
     Prefs::SetString(ServiceSettings::kCountryLookupLink, address);
     Prefs::Save();
     prefsBefore = Files::ReadAll(Prefs::kFileName).value_or("<none>");
@@ -104,6 +105,10 @@ TEST_F(GDPRControllerTest, AEuropeanAnswerAsksForConsentWhichTheKeysGiveAndTheNe
   LoopbackServer server(LoopbackServer::Kind::Http, routes);
   StartMenu(server.Address("/europe"));
   ASSERT_TRUE(RunUntil([] { return GDPRController::Instance()->IsConsentScreenShown(); }));
+  // A menu built again in the same run (after a race) shows it again without asking again.
+  game->Session().GetWorld().LoadSceneNow("UIScene");
+  ASSERT_TRUE(RunUntil([] { return GDPRController::Instance() && GDPRController::Instance()->IsConsentScreenShown(); }));
+  EXPECT_FALSE(GDPRController::Instance()->IsRoutineRunning("DetectCountryOLD"));
   GDPRController& consent = *GDPRController::Instance();
   EXPECT_EQ(consent.countryCode, "Europe");
   EXPECT_EQ(consent.playerCountry, "Norway");
@@ -127,6 +132,13 @@ TEST_F(GDPRControllerTest, AEuropeanAnswerAsksForConsentWhichTheKeysGiveAndTheNe
   Press(Key::Enter);
   EXPECT_FALSE(consent.IsOpen());
   EXPECT_FALSE(PublicSceneObject::Instance().backKeyInterceptor);
+
+  // The menu comes back after a race: the same run asks no more.
+  game->Session().GetWorld().LoadSceneNow("UIScene");
+  ASSERT_TRUE(RunUntil([] { return GDPRController::Instance() != nullptr; }));
+  game->Session().Run(60);
+  EXPECT_FALSE(GDPRController::Instance()->IsRoutineRunning("DetectCountryOLD"));
+  EXPECT_FALSE(GDPRController::Instance()->IsOpen());
 
   // With consent on record the next start asks nothing.
   game.reset();
