@@ -62,6 +62,18 @@ printf 'SetShowMoreGame=True\nSetPayVersionType=6\nSetPlatformType=LianTong\nSet
   >"$host/good.txt"
 printf 'SetPayVersionType=7\nSetPayVersionType=-1\nSetPlatformType=yidong\nno equals sign\nSetTelephoneNumber=\001\033[2J\177\342\230\nSetNoSuchThing=1\n=\n' \
   >"$host/refused.txt"
+# The publisher's remote files: good ones and the damage their parsers refuse.
+mkdir -p "$seeds/RemoteAdState" "$seeds/DeactivationState" "$seeds/MoreGamesList"
+printf '5;true;false;ca-app-pub-1/2;ca-app-pub-1/3;ca-app-pub-1/4;1234567;3\n' >"$seeds/RemoteAdState/good.txt"
+printf '6;TRUE;maybe;b;i;r;u;2.9\r\n' >"$seeds/RemoteAdState/odd-fields.txt"
+printf 'true;false;https://store.example.org/app?id=1\n' >"$seeds/DeactivationState/closable.txt"
+printf 'true;true;javascript:alert(1)' >"$seeds/DeactivationState/bad-link.txt"
+printf 'false;true' >"$seeds/DeactivationState/short.txt"
+printf 'http://127.0.0.1/p/a.png;https://cdn.example.org/b.png?v=2;https://store.example.org/a;https://store.example.org/b' \
+  >"$seeds/MoreGamesList/good.txt"
+printf 'http://h/..;http://h/../x.png;http://h/PlayerData?.png;http://h/c.png;;https://s/a' >"$seeds/MoreGamesList/hostile.txt"
+printf 'a.png;https://store.example.org/a;b.png;;' >"$seeds/MoreGamesList/link-file.txt"
+printf 'true;2' >"$seeds/MoreGamesList/update-flag.txt"
 
 status=0
 for target in $targets; do

@@ -19,6 +19,8 @@
 #include "services/ads/MediationAdsController.h"
 #include "services/ads/view/HouseAds.h"
 #include "services/bridge/HostMessages.h"
+#include "services/remote/GameDeactivatorController.h"
+#include "services/remote/MoreGamesData.h"
 #include "services/social/SocialServices.h"
 #include "ui/art/InterfaceSprites.h"
 #include "ui/loading/LoadingPage.h"
@@ -73,6 +75,8 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   AdsIDGrabber::Instance().Start(*world);
   OneSignalController::Start();
   FacebookController::Start();
+  GameDeactivatorController::Build(*world);
+  MoreGamesData::Instance().StartTheCorouutine(*world);
 }
 
 GameSession::~GameSession() {

@@ -10,15 +10,12 @@
 #include "platform/World.h"
 #include "services/ads/MediationAdsController.h"
 #include "services/ads/RemoteAdState.h"
+#include "services/RemoteAddress.h"
+#include "services/remote/MoreGamesData.h"
 
 using namespace orvik;
 
-std::string AdsIDGrabber::adsIdsLink() {
-  if (std::string address = Prefs::GetString(kAddressKey); !address.empty()) return address;
-  const std::optional<std::string> text = Resources::LoadText("Config/Ads");
-  const std::optional<Json> document = text ? JsonText::Parse(*text, "Config/Ads") : std::nullopt;
-  return document && document->is_object() ? JsonText::GetString(*document, std::string(kAddressKey)) : std::string();
-}
+std::string AdsIDGrabber::adsIdsLink() { return RemoteAddress(kAddressKey, "Ads"); }
 
 void AdsIDGrabber::Start(World& inWorld) {
   world = &inWorld;
@@ -60,6 +57,7 @@ void AdsIDGrabber::AfterTutoFinish() {
   Log::Info("TUTORIAL IS FINISHED, NOW.. LET'S ACTIVATE EVERYTHING!");
   Prefs::SetInt(canInitializeAds, 1);
   FirstInit();
+  if (world) MoreGamesData::Instance().AfterTutorial(*world);
 }
 
 Routine AdsIDGrabber::GetAdsState(std::string address) {
@@ -67,13 +65,8 @@ Routine AdsIDGrabber::GetAdsState(std::string address) {
   Log::Info("STARTED GETTING ADS STATE");
   WebRequest request = Web::Current().Get(address, kMaxStateBytes);
   while (!request.IsDone()) co_await NextFrame{};
-  const WebResult& result = request.Result();
-  if (!result.succeeded || result.body.empty()) {
-    Log::Error("Error! No Data has been downloaded");
-    ApplyStoredState();
-    co_return;
-  }
-  if (!ApplyAdsState(result.body)) ApplyStoredState();
+  const std::string* text = DownloadedText(request.Result());
+  if (!text || !ApplyAdsState(*text)) ApplyStoredState();
 }
 
 void AdsIDGrabber::ApplyStoredState() {

@@ -13,6 +13,7 @@
 #include "services/bridge/PlatformSetting.h"
 #include "services/consent/GDPRController.h"
 #include "services/rating/RatingController.h"
+#include "services/remote/MoreGamesController.h"
 #include "services/social/SocialServices.h"
 #include "ui/modules/UIBoxTween.h"
 #include "ui/sound/AudioManger.h"
@@ -133,5 +134,7 @@ void SettingControllor::AboutOnClick() {
 
 void SettingControllor::MoreGameOnClick() {
   AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+  // The host hears of it; the page of our own shows the games.
   PlatformSetting::Instance().MoreGame();
+  MoreGamesController::Of(GetWorld()).moreGamesButtonClicked2();
 }

@@ -131,8 +131,8 @@ void HouseAdPanel::Update() {
   }
   elapsed += GetWorld().time.unscaledDeltaTime;
   const Input* input = Input::Current();
-  const bool enter = input && input->GetKeyDown(Key::Enter);
-  const bool back = input && input->GetKeyDown(Key::Escape);
+  const bool enter = input && input->GetActionDown(Action::Confirm);
+  const bool back = input && input->GetActionDown(Action::Back);
   if (kind == Kind::Interstitial) {
     if (enter || back) Finish(AdResult::Finished, "closed by the player");
     else if (elapsed >= kInterstitialSeconds) Finish(AdResult::Finished, "closed on its own");
