@@ -17,7 +17,7 @@ using namespace orvik;
 
 namespace {
 // Over everything, house adverts included: nothing of the game is reachable beneath it.
-constexpr int kSortingOrder = 300;
+constexpr int kSortingOrder = 1200;
 const Color kBackdrop{0.12f, 0.06f, 0.1f, 0.98f};
 const Color kCard{0.32f, 0.16f, 0.3f, 1.0f};
 const Color kGold{1.0f, 0.82f, 0.25f, 1.0f};

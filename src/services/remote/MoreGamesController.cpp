@@ -51,6 +51,15 @@ SpriteImage Shrink(const TextureData& picture, int side) {
   return image;
 }
 
+// "snow_slide.png" shows as "Snow slide".
+std::string TitleOf(const std::string& pictureName) {
+  std::string title = pictureName.substr(0, pictureName.size() - std::string_view(".png").size());
+  for (char& c : title)
+    if (c == '_' || c == '-') c = ' ';
+  if (!title.empty() && title[0] >= 'a' && title[0] <= 'z') title[0] = static_cast<char>(title[0] - 'a' + 'A');
+  return title;
+}
+
 // The part of a link the player recognises.
 std::string HostOf(const std::string& link) {
   std::string_view rest = link;
@@ -134,7 +143,7 @@ void MoreGamesController::HandleData(const std::vector<MoreGame>& games) {
 
 void MoreGamesController::ShowGame(int tile, const MoreGame& game) {
   gameLinks[tile] = game.link;
-  captions[tile]->SetText(game.link.empty() ? "Coming soon" : HostOf(game.link));
+  captions[tile]->SetText(TitleOf(game.name));
   moreGamesSpots[tile]->SetInteractable(!game.link.empty());
   UI* ui = UI::Current();
   if (!ui) return;

@@ -19,6 +19,7 @@
 #include "platform/UISprite.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
+#include "services/ads/MediationAdsController.h"
 #include "services/rating/RatingController.h"
 #include "shared/GameLevelModel.h"
 #include "ui/loading/LoadingPage.h"
@@ -249,6 +250,7 @@ void LevelInfoControllor::StartOnClick() {
     return;
   }
   RefreshStamina();
+  MediationAdsController::Instance().ShowFullAds();
   player.SetSelectedLevel(levelId);
   player.SetGameMode("Level");
   isTestDrive = player.GetEachLevelFailCount() >= kTestDriveFailCount && levelId >= player.GetLevePlayCount() &&

@@ -22,6 +22,7 @@
 #include "platform/UISprite.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
+#include "services/ads/MediationAdsController.h"
 #include "services/rating/RatingController.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/menu/CharacterScreens.h"
@@ -341,6 +342,7 @@ void MainInterfaceControllor::ClassicGameOnClick() {
     if (UIModuleManager* manager = Menu()) manager->ShowModule(UISceneModuleType::LockTip);
     return;
   }
+  MediationAdsController::Instance().ShowFullAds();
   player.SetGameMode("WuJin");
   player.SetSelectedModel(showcase.StateId());
   player.SetSelectModelIsTestDrive(false);

@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/Routine.h"
 #include "platform/UIInputCamera.h"
+#include "platform/World.h"
 #include "ui/modules/PublicSceneObject.h"
 
 using namespace orvik;
+
+namespace {
+
+Routine GiveKeysBack(bool receive) {
+  co_await NextFrame{};
+  if (CoverInput::Holders() > 0) co_return;
+  if (PublicSceneObject* keys = PublicSceneObject::Existing()) keys->SetReceiveAndroidBackKeyEvent(receive);
+}
+
+}  // namespace
 
 void CoverInput::Hold() {
   for (UIInputCamera* camera : UIInputCamera::Active()) {
@@ -20,16 +32,18 @@ void CoverInput::Hold() {
     if (!holding || keys->IsReceiveAndroidBackKeyEvent()) savedKeys = keys->IsReceiveAndroidBackKeyEvent();
     keys->SetReceiveAndroidBackKeyEvent(false);
   }
+  if (!holding) ++holders;
   holding = true;
 }
 
 void CoverInput::Release() {
   if (!holding) return;
   holding = false;
+  --holders;
   const std::vector<UIInputCamera*>& active = UIInputCamera::Active();
   for (const auto& [camera, mask] : savedMasks)
     if (std::find(active.begin(), active.end(), camera) != active.end() && camera->eventMask == kMask)
       camera->eventMask = mask;
   savedMasks.clear();
-  if (PublicSceneObject* keys = PublicSceneObject::Existing()) keys->SetReceiveAndroidBackKeyEvent(savedKeys);
+  if (World* world = World::Current()) world->GetRoutines().Start({}, "CoverInput.GiveKeysBack", GiveKeysBack(savedKeys));
 }

@@ -18,8 +18,9 @@ using namespace orvik;
 
 namespace {
 
-// Over every screen and dialog of both scenes; the switched-off notice is higher still.
-constexpr int kSortingOrder = 200;
+// Over every screen of both scenes and the loading page between them; the switched-off notice
+// is higher still.
+constexpr int kSortingOrder = 1100;
 const Color kBackdrop{0.05f, 0.09f, 0.2f, 0.97f};
 const Color kCard{0.14f, 0.24f, 0.48f, 1.0f};
 const Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
@@ -31,20 +32,20 @@ struct Promo {
   std::string sprite;
 };
 
-// The game's own modes, then each character on offer, from the tables.
+// Each character on offer, from the tables, then the game's own modes.
 Promo PromoAt(int index) {
   static const Promo modes[] = {
       {"Endless race", "How far can you drive before the laps run out? Race the endless road from the main screen.",
        "coin_1"},
-      {"Lucky wheel", "Free spins every day: coins, jewels and props are waiting on the wheel.", "coin_1"},
+      {"Lucky wheel", "Free spins every day: coins, jewels and props are waiting on the wheel.", "activity_turnplate"},
   };
   constexpr int modeCount = static_cast<int>(std::size(modes));
   ModelData& models = ModelData::Instance();
   const int characters = models.GetUseModelDataCount();
   const int count = modeCount + characters;
   const int slot = ((index % count) + count) % count;
-  if (slot < modeCount) return modes[slot];
-  const int id = (slot - modeCount + 1) * 100 + 1;
+  if (slot >= characters) return modes[slot - characters];
+  const int id = (slot + 1) * 100 + 1;
   Promo promo;
   promo.title = "Race as " + models.GetName(id);
   promo.body = models.GetDesc(id) + ". At level " + std::to_string(models.GetSkillLevel(id)) + ": " +
@@ -70,18 +71,18 @@ HouseAdPanel& HouseAdPanel::Build(World& world) {
     if (panel.kind == Kind::Interstitial) panel.Close();
   });
   UIFactory::Panel(root, "Card", {0, 10}, {860, 440}, kCard);
-  panel.tag = &UIFactory::Label(root, "Tag", {-360, 250}, {200, 30}, "Orvik Kart", 22.0f, kGold, UIText::Align::Left);
-  panel.title = &UIFactory::Label(root, "Title", {90, 160}, {600, 70}, "", 48.0f, kGold, UIText::Align::Left);
+  panel.tag = &UIFactory::Label(root, "Tag", {-100, 200}, {640, 30}, "Orvik Kart", 22.0f, kGold, UIText::Align::Left);
+  panel.title = &UIFactory::Label(root, "Title", {90, 140}, {600, 70}, "", 48.0f, kGold, UIText::Align::Left);
   panel.picture = &UIFactory::Icon(root, "Picture", {-270, 40}, {240, 240}, "coin_1");
-  panel.body = &UIFactory::Label(root, "Body", {90, 40}, {560, 150}, "", 26.0f, Color(1.0f), UIText::Align::Left);
-  panel.barBack = &UIFactory::Panel(root, "BarBack", {0, -140}, {700, 30}, Color(0.08f, 0.12f, 0.25f, 1.0f));
-  panel.bar = &UIFactory::Panel(root, "Bar", {0, -140}, {700, 30}, kGold, "white");
+  panel.body = &UIFactory::Label(root, "Body", {90, 30}, {560, 150}, "", 26.0f, Color(1.0f), UIText::Align::Left);
+  panel.barBack = &UIFactory::Panel(root, "BarBack", {-90, -130}, {560, 30}, Color(0.08f, 0.12f, 0.25f, 1.0f));
+  panel.bar = &UIFactory::Panel(root, "Bar", {-90, -130}, {560, 30}, kGold, "white");
   panel.bar->type = UISprite::Type::Filled;
   panel.bar->fillMethod = UISprite::FillMethod::Horizontal;
-  panel.barText = &UIFactory::Label(root, "BarText", {0, -180}, {700, 36}, "", 24.0f);
-  panel.closeButton = &UIFactory::Button(root, "CloseButton", {300, -240}, {240, 60}, "Close", kButton, 26.0f);
+  panel.barText = &UIFactory::Label(root, "BarText", {-90, -170}, {560, 36}, "", 24.0f);
+  panel.closeButton = &UIFactory::Button(root, "CloseButton", {300, -150}, {200, 60}, "Close", kButton, 26.0f);
   panel.closeButton->onClick.push_back([&panel] { panel.Close(); });
-  panel.skipButton = &UIFactory::Button(root, "SkipButton", {300, -240}, {240, 60}, "Skip", kButton, 26.0f);
+  panel.skipButton = &UIFactory::Button(root, "SkipButton", {300, -150}, {200, 60}, "Skip", kButton, 26.0f);
   panel.skipButton->onClick.push_back([&panel] { panel.Skip(); });
   root.SetActive(false);
   return panel;
