@@ -47,6 +47,7 @@ App::~App() {
   audio.reset();
   SetCurrentRenderer(nullptr);
   headlessRenderer.reset();
+  Backend::SetCurrent(nullptr);
   backend.reset();
 }
 
@@ -98,15 +99,27 @@ bool App::OpenDataFolder() {
 
 bool App::OpenBackend() {
   DisplaySettings display = DisplaySettings::Load();
+  display.ApplyInterfaceScale();
+  AccessibilitySettings::SetCurrent(AccessibilitySettings::Load());
+  // The command line's choices are for this run: nothing here is written back.
   if (options.fullscreen) display.fullscreen = *options.fullscreen;
   if (options.width && options.height) {
     display.width = *options.width;
     display.height = *options.height;
   }
+  if (options.fpsCap) {
+    display.vsync = false;
+    display.frameCap = *options.fpsCap;
+  }
   if (options.headless) {
     auto headless = std::make_unique<HeadlessBackend>();
     if (options.frameRate) headless->SetFrameSeconds(1.0f / static_cast<float>(*options.frameRate));
+    headless->SetFullscreen(display.fullscreen);
+    headless->SetWindowSize({display.width, display.height});
+    headless->SetVsync(display.vsync);
+    headless->SetFrameCap(display.frameCap);
     backend = std::move(headless);
+    Backend::SetCurrent(backend.get());
     // The silent sound card of tests and bots still times its clips, so a headless run asks
     // for sounds exactly as a windowed one does.
     audio = std::make_unique<HeadlessAudio>();
@@ -122,15 +135,14 @@ bool App::OpenBackend() {
   window.width = display.width;
   window.height = display.height;
   window.fullscreen = display.fullscreen;
-  if (options.fpsCap) {
-    window.vsync = false;
-    window.frameCap = *options.fpsCap;
-  }
+  window.vsync = display.vsync;
+  window.frameCap = display.frameCap;
   if (auto sdl = SdlBackend::Create(window, error)) {
     renderer = &sdl->GetRenderer();
     renderer->KeepFramesForScreenshots(options.screenshot.has_value());
     SetCurrentRenderer(renderer);
     backend = std::move(sdl);
+    Backend::SetCurrent(backend.get());
     std::string audioError;
     if ((audio = SdlAudio::Create(audioError)))
       Audio::Set(audio.get());

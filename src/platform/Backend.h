@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/InputEvents.h"
 
@@ -27,10 +30,36 @@ class Backend {
   // The connected gamepad's name, for the settings to show; empty when there is none.
   virtual std::string GamepadName() const { return {}; }
 
+  // The window as the display settings change it; a backend without one keeps what it is
+  // told, so the settings read back as chosen.
+  virtual bool IsFullscreen() const { return fullscreen; }
+  virtual void SetFullscreen(bool on) { fullscreen = on; }
+  // The window's size in screen coordinates when windowed.
+  virtual glm::ivec2 WindowSize() const { return windowSize; }
+  virtual void SetWindowSize(glm::ivec2 size) { windowSize = size; }
+  // The sizes the display offers, largest first.
+  virtual std::vector<glm::ivec2> DisplayModes() const { return {{1920, 1080}, {1280, 720}, {1024, 768}}; }
+  virtual void SetVsync(bool on) { vsync = on; }
+  virtual bool Vsync() const { return vsync; }
+  // Frames a second at most, 0 for no cap of the game's own.
+  virtual void SetFrameCap(int framesPerSecond) { frameCap = framesPerSecond; }
+  virtual int FrameCap() const { return frameCap; }
+
+  // The backend the game runs on, for the settings that change the window.
+  static Backend* Current() { return current; }
+  static void SetCurrent(Backend* backend) { current = backend; }
+
   // Called when the application goes to the background (true) or comes back (false).
   std::function<void(bool paused)> onApplicationPause;
   // Called when the game's window loses the keyboard focus (false) or gets it back (true).
   std::function<void(bool focused)> onFocusChanged;
+
+ private:
+  inline static Backend* current = nullptr;
+  bool fullscreen = false;
+  glm::ivec2 windowSize{1280, 768};
+  bool vsync = true;
+  int frameCap = 0;
 };
 
 }  // namespace orvik

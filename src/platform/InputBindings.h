@@ -83,7 +83,7 @@ class InputBindings {
 
   // "Left", "FireProp": the action's name in the preferences.
   static std::string_view Name(Action action);
-  // "Fire prop", "Skill 1: speed-up": the action as the settings show it.
+  // "Fire prop", "Flying bomb": the action as the settings show it.
   static std::string_view Caption(Action action);
 
   bool operator==(const InputBindings& other) const = default;

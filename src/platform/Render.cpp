@@ -1,6 +1,7 @@
 #include "platform/Render.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Log.h"
@@ -88,11 +89,22 @@ glm::vec3 WorldToScreen(const Camera& camera, glm::ivec2 screenSize, glm::vec3 w
   return {(ndc.x + 1.0f) * 0.5f * size.x, (1.0f - ndc.y) * 0.5f * size.y, view.z};
 }
 
+namespace {
+float playerScale = 1.0f;
+}
+
+void InterfaceSpace::SetPlayerScale(float share) {
+  if (std::isfinite(share)) playerScale = std::clamp(share, 0.5f, 1.0f);
+}
+
+float InterfaceSpace::PlayerScale() { return playerScale; }
+
 InterfaceSpace InterfaceSpace::ForScreen(glm::ivec2 screenSize) {
   InterfaceSpace space;
   if (screenSize.x <= 0 || screenSize.y <= 0) return space;
   space.screenSize = glm::vec2(screenSize);
-  space.scale = std::min(space.screenSize.x / kReferenceSize.x, space.screenSize.y / kReferenceSize.y);
+  space.scale =
+      std::min(space.screenSize.x / kReferenceSize.x, space.screenSize.y / kReferenceSize.y) * playerScale;
   return space;
 }
 

@@ -226,6 +226,10 @@ struct InterfaceSpace {
   float scale = 1.0f;  // screen pixels per interface unit
 
   static InterfaceSpace ForScreen(glm::ivec2 screenSize);
+  // The player's interface scale (0.5 to 1): the interface is drawn at this share of the
+  // largest size that fits, centred, so it never grows out of the window.
+  static void SetPlayerScale(float share);
+  static float PlayerScale();
   // The interface units the screen shows: the reference size on one axis, at least it on the
   // other (1000 x 600 on a 5:3 screen, 1333.3 x 600 on a 20:9 one).
   glm::vec2 Extent() const { return screenSize / scale; }

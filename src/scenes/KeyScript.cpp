@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/GlobalConst.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/modules/UIModuleManager.h"
@@ -14,13 +15,43 @@ using namespace orvik;
 
 namespace {
 
-std::optional<Key> KeyNamed(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::optional<Key> KeyNamed(const std::string& spelled) {
+  const std::string name = Lower(spelled);
   const std::pair<const char*, Key> keys[] = {{"up", Key::Up},       {"down", Key::Down},     {"left", Key::Left},
                                               {"right", Key::Right}, {"enter", Key::Enter},   {"escape", Key::Escape},
-                                              {"space", Key::Space}};
-  for (const auto& [spelled, key] : keys)
-    if (name == spelled) return key;
+                                              {"space", Key::Space}, {"backspace", Key::Backspace}};
+  for (const auto& [word, key] : keys)
+    if (name == word) return key;
+  // A letter or a digit, as the settings keep it.
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+    if (const auto binding = Binding::Parse("key:" + std::string(1, static_cast<char>(std::toupper(name[0])))))
+      return binding->key;
+  return std::nullopt;
+}
+
+std::optional<GamepadButton> ButtonNamed(const std::string& spelled) {
+  const std::string name = Lower(spelled);
+  const std::pair<const char*, GamepadButton> buttons[] = {
+      {"a", GamepadButton::Confirm},         {"b", GamepadButton::Back},
+      {"x", GamepadButton::West},            {"y", GamepadButton::North},
+      {"start", GamepadButton::Start},       {"select", GamepadButton::Select},
+      {"lb", GamepadButton::LeftShoulder},   {"rb", GamepadButton::RightShoulder},
+      {"lt", GamepadButton::LeftTrigger},    {"rt", GamepadButton::RightTrigger},
+      {"dpad-left", GamepadButton::DPadLeft}, {"dpad-right", GamepadButton::DPadRight},
+      {"dpad-up", GamepadButton::DPadUp},    {"dpad-down", GamepadButton::DPadDown}};
+  for (const auto& [word, button] : buttons)
+    if (name == word) return button;
+  return std::nullopt;
+}
+
+std::optional<Action> ActionNamed(const std::string& name) {
+  for (std::size_t a = 0; a < kActionCount; ++a)
+    if (InputBindings::Name(static_cast<Action>(a)) == name) return static_cast<Action>(a);
   return std::nullopt;
 }
 
@@ -39,12 +70,30 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string& er
       error = "line " + std::to_string(number) + ": " + why + ": '" + line + "'";
       return std::nullopt;
     };
-    if (argument.empty() || !extra.empty()) return fail("a command takes one word after it");
     Step step;
     step.line = number;
-    if (command == "press") {
+    if (command == "bound") {
+      std::string more;
+      words >> more;
+      const auto action = ActionNamed(argument);
+      const auto binding = Binding::Parse(extra);
+      if (!action || !binding || !more.empty())
+        return fail("bound takes an action (Left, FireProp …) and a binding (key:Q, pad:LeftShoulder …)");
+      step.kind = Kind::Bound;
+      step.action = *action;
+      step.binding = *binding;
+      script.steps.push_back(step);
+      continue;
+    }
+    if (argument.empty() || !extra.empty()) return fail("a command takes one word after it");
+    if (command == "pad") {
+      const auto button = ButtonNamed(argument);
+      if (!button) return fail("pad takes a, b, x, y, start, select, lb, rb, lt, rt or dpad-left/right/up/down");
+      step.kind = Kind::Pad;
+      step.button = *button;
+    } else if (command == "press") {
       const auto key = KeyNamed(argument);
-      if (!key) return fail("press takes up, down, left, right, enter, escape or space");
+      if (!key) return fail("press takes up, down, left, right, enter, escape, space, backspace, a letter or a digit");
       step.kind = Kind::Press;
       step.key = *key;
     } else if (command == "wait") {
@@ -58,7 +107,7 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string& er
       step.kind = Kind::Until;
       step.module = *module;
     } else {
-      return fail("the commands are press, wait and until");
+      return fail("the commands are press, pad, bound, wait and until");
     }
     script.steps.push_back(step);
   }
@@ -82,6 +131,23 @@ void KeyScriptPlayer::Frame(InputEventQueue& queue, float seconds) {
       keyDown = !keyDown;
       done = !keyDown;
       break;
+    case KeyScript::Kind::Pad:
+      if (!padPlugged) queue.Push(InputEvent::Gamepad(InputEventType::GamepadAdded, kPadId));
+      padPlugged = true;
+      queue.Push(InputEvent::GamepadButtonEvent(
+          keyDown ? InputEventType::GamepadButtonUp : InputEventType::GamepadButtonDown, kPadId, step.button));
+      keyDown = !keyDown;
+      done = !keyDown;
+      break;
+    case KeyScript::Kind::Bound: {
+      const Input* input = Input::Current();
+      const auto& slots = input ? input->Bindings().Of(step.action) : InputBindings::Slots{};
+      done = std::find(slots.begin(), slots.end(), step.binding) != slots.end();
+      if (!done)
+        failure = "line " + std::to_string(step.line) + ": " + std::string(InputBindings::Name(step.action)) +
+                  " is bound to " + slots[0].Text() + " and " + slots[1].Text() + ", not " + step.binding.Text();
+      break;
+    }
     case KeyScript::Kind::Wait:
       done = waited >= step.seconds;
       break;

@@ -28,7 +28,9 @@ void ExpectNoBindingTwice(const InputBindings& bindings) {
   std::map<std::string, int> seen;
   for (std::size_t a = 0; a < kActionCount; ++a)
     for (const Binding& binding : bindings.Of(static_cast<Action>(a)))
-      if (!binding.Empty()) EXPECT_EQ(++seen[binding.Text()], 1) << binding.Text();
+      if (!binding.Empty()) {
+        EXPECT_EQ(++seen[binding.Text()], 1) << binding.Text();
+      }
 }
 
 TEST(InputBindings, BindingWhatAnotherSlotHoldsSwapsTheTwo) {

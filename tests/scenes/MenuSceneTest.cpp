@@ -31,6 +31,7 @@
 #include "ui/menu/LevelSelectItem.h"
 #include "ui/menu/LockTipControllor.h"
 #include "ui/menu/MainInterfaceControllor.h"
+#include "ui/menu/SettingControllor.h"
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIModuleManager.h"
@@ -414,6 +415,24 @@ TEST_F(MenuScene, APlayerWalksFromTheMainScreenThroughARaceBackToIt) {
   EXPECT_NE(Session().RaceSummary().find("\"finished\":true"), std::string::npos) << Session().RaceSummary();
   EXPECT_EQ(staminaInRace, stamina - 1) << "the race took one stamina point";
   EXPECT_EQ(player.GetCurrentChallengeLevel(), 2) << "the race was won and opened level 2";
+}
+
+// The settings dialog at the keyboard: the tabs turn the pages, every page's buttons are in
+// the focus's reach, a binding is chosen by a key press, and each choice is kept at once.
+TEST_F(MenuScene, TheSettingsPagesAreUsedAtTheKeyboard) {
+  Start();
+  Menu().ShowModule(T::Setting);
+  Settle();
+  auto& dialog = *MenuModule<SettingControllor>(T::Setting);
+  Press(Key::Down, false);  // the focus comes up
+  EXPECT_EQ(Focused(), "AccessTab");
+  Press(Key::Left, false);
+  EXPECT_EQ(Focused(), "ControlsTab");
+  Press(Key::Enter, false);
+  EXPECT_EQ(dialog.ShownPage(), SettingControllor::Page::Controls);
+  EXPECT_EQ(Focused(), "ControlsTab") << "the focus stays on the tab it turned";
+  Press(Key::Down, false);
+  EXPECT_NE(Focused(), "ControlsTab") << "the page's buttons are in reach";
 }
 
 TEST(MenuKeyScript, BadLinesAreRefusedWithTheirNumber) {

@@ -243,6 +243,26 @@ void AddIcons(SpriteSheet& sheet) {
       {"skill_mira", Rgb(153, 77, 217), &rocket},
   };
   for (const auto& bonus : bonuses) sheet.Add(bonus.name, paintBadge(round, bonus.color, *bonus.symbol));
+
+  // The props' symbols alone, for a widget to tint: what tells the props apart without colour.
+  const Sdf target = [&](vec2 p) { return std::min(std::abs(Circle(p, c, 13.0f)) - 3.0f, Circle(p, c, 4.5f)); };
+  const Sdf starShape = [&](vec2 p) { return Polygon(p, Star(c + vec2(0, 2), 24.0f, 11.0f)); };
+  const struct {
+    const char* name;
+    const Sdf* symbol;
+  } symbols[] = {
+      {"symbol_cube", &robot},    {"symbol_rocket", &rocket}, {"symbol_crescent", &crescent},
+      {"symbol_mushroom", &mushroom}, {"symbol_flame", &drop},  {"symbol_spikes", &spikes},
+      {"symbol_fist", &fist},     {"symbol_blot", &dot},      {"symbol_dome", &shell},
+      {"symbol_target", &target}, {"symbol_bolt", &bolt},     {"symbol_chevron", &chevrons},
+      {"symbol_star", &starShape},
+  };
+  for (const auto& symbol : symbols) {
+    SpritePicture picture(64, 64);
+    // A third larger than on the badges: it fills its own picture.
+    picture.Fill([&](vec2 p) { return (*symbol.symbol)(c + (p - c) * 0.75f) / 0.75f; }, kWhite);
+    sheet.Add(symbol.name, picture.Finish());
+  }
 }
 
 void AddBackdrop(SpriteSheet& sheet) {

@@ -9,10 +9,12 @@
 #include "platform/Node.h"
 #include "platform/Pool.h"
 #include "platform/UIButton.h"
+#include "platform/Settings.h"
 #include "platform/UIFactory.h"
 #include "platform/UISprite.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
+#include "props/PropPalette.h"
 #include "props/drops/DropCoinItem.h"
 #include "race/session/PlayerCommands.h"
 
@@ -90,13 +92,18 @@ void BuildProgressRow(Node& root, GamePlayerUIControllor& display) {
   front.fillAmount = 0.0f;
   display.pathProgressFront = &front;
   display.finishPoint = &UIFactory::Icon(bar, "Point", {kBarWidth * 0.5f + 14.0f, 0.0f}, glm::vec2(24.0f), "check").GetNode();
-  // Opponents first, so the player's face is drawn over theirs.
+  // Opponents first, so the player's face is drawn over theirs. With the shapes on, the
+  // player's marker is a star, so it is told from the others without its colour.
+  const bool shapes = AccessibilitySettings::Current().shapes;
   for (int i = GamePlayerUIControllor::kMarkers - 1; i >= 0; --i) {
-    const float size = i == 0 ? 44.0f : 32.0f;
-    UISprite& marker = UIFactory::Icon(bar, "CarPoint", {0.0f, 0.0f}, glm::vec2(size), "circle",
-                                       i == 0 ? kGold : Color(1.0f, 1.0f, 1.0f, 0.9f));
+    const bool mine = i == 0;
+    const float size = mine ? (shapes ? 58.0f : 44.0f) : 32.0f;
+    UISprite& marker =
+        UIFactory::Icon(bar, "CarPoint", {0.0f, 0.0f}, glm::vec2(size), mine && shapes ? "symbol_star" : "circle",
+                        mine ? PropPalette::PlayerMarker() : PropPalette::RivalMarker());
     const auto slot = static_cast<std::size_t>(i);
-    display.carFaces[slot] = &UIFactory::Icon(marker.GetNode(), "Face", {0.0f, 0.0f}, glm::vec2(size - 6.0f), "");
+    display.carFaces[slot] =
+        &UIFactory::Icon(marker.GetNode(), "Face", {0.0f, 0.0f}, glm::vec2(mine && shapes ? 34.0f : size - 6.0f), "");
     display.carPointList[slot] = &marker;
   }
   const glm::vec2 coinAt{DropCoinItem::kCoinBarPos.x, DropCoinItem::kCoinBarPos.y};

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -234,6 +235,40 @@ void SdlBackend::SetFullscreen(bool fullscreen) {
   if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     Log::Warning("the window cannot change to ", fullscreen ? "fullscreen" : "windowed", ": ",
                  SDL_GetError());
+}
+
+glm::ivec2 SdlBackend::WindowSize() const {
+  glm::ivec2 size{0};
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  return size;
+}
+
+void SdlBackend::SetWindowSize(glm::ivec2 size) {
+  SDL_SetWindowSize(window, std::max(size.x, 1), std::max(size.y, 1));
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+std::vector<glm::ivec2> SdlBackend::DisplayModes() const {
+  const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+  std::vector<glm::ivec2> sizes;
+  for (int i = 0, count = SDL_GetNumDisplayModes(display); i < count; ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+    const glm::ivec2 size{mode.w, mode.h};
+    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+  }
+  // SDL lists the modes largest first; the refresh rates are one size each here.
+  return sizes;
+}
+
+void SdlBackend::SetVsync(bool on) {
+  vsync = on;
+  ApplySwapInterval();
+}
+
+void SdlBackend::SetFrameCap(int framesPerSecond) {
+  frameCap = std::max(framesPerSecond, 0);
+  ApplySwapInterval();
 }
 
 bool SdlBackend::BeginFrame() {

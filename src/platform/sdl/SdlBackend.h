@@ -53,8 +53,15 @@ class SdlBackend final : public Backend {
   Renderer& GetRenderer();
   // "OpenGL ES 3.0 Mesa …": what the context turned out to be.
   const std::string& GlVersion() const { return glVersion; }
-  void SetFullscreen(bool fullscreen);
-  bool IsFullscreen() const;
+  void SetFullscreen(bool fullscreen) override;
+  bool IsFullscreen() const override;
+  glm::ivec2 WindowSize() const override;
+  void SetWindowSize(glm::ivec2 size) override;
+  std::vector<glm::ivec2> DisplayModes() const override;
+  void SetVsync(bool on) override;
+  bool Vsync() const override { return vsync; }
+  void SetFrameCap(int framesPerSecond) override;
+  int FrameCap() const override { return frameCap; }
   // Where the next F12 picture goes: pictures/orvik-kart-<local time>.png in the data folder,
   // with a number added when that name is taken.
   static std::filesystem::path NextScreenshotPath();

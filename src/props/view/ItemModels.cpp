@@ -13,6 +13,8 @@
 #include "platform/Node.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
+#include "platform/Settings.h"
+#include "props/PropPalette.h"
 #include "props/placement/ItemTemplates.h"
 #include "race/traffic/TrafficKinds.h"
 
@@ -52,8 +54,16 @@ Node& Model(Node& item, std::string_view mesh, const std::function<void(MeshBuil
   return model;
 }
 
+// The models differ with the accessibility settings, so each look is its own shared mesh.
+std::string LookName(std::string_view name) {
+  const AccessibilitySettings& look = AccessibilitySettings::Current();
+  return std::string(name) + (look.safePalette ? ".safe" : "") + (look.shapes ? ".shapes" : "");
+}
+
+Color Shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+
 void Coin(MeshBuilder& b, float radius) {
-  const Color gold{1.0f, 0.82f, 0.15f, 1.0f}, rim{0.85f, 0.6f, 0.05f, 1.0f};
+  const Color gold = PropPalette::CoinGold(), rim = Shade(gold, 0.8f);
   const glm::mat4 at = glm::translate(glm::mat4(1.0f), glm::vec3(0, 1.2f, 0)) * kStandUp;
   b.AddCylinder({0, -0.12f, 0}, radius, 0.24f, 16, rim, at);
   b.AddCylinder({0, -0.14f, 0}, radius * 0.7f, 0.28f, 16, gold, at);
@@ -62,7 +72,7 @@ void Coin(MeshBuilder& b, float radius) {
 void Egg(MeshBuilder& b) {
   const glm::mat4 tall = glm::translate(glm::mat4(1.0f), glm::vec3(0, 1.3f, 0)) *
                          glm::scale(glm::mat4(1.0f), glm::vec3(0.8f, 1.05f, 0.8f));
-  b.AddBall({0, 0, 0}, 1.0f, 6, 10, {1.0f, 0.72f, 0.85f, 1.0f}, tall);
+  b.AddBall({0, 0, 0}, 1.0f, 6, 10, PropPalette::EggShell(), tall);
   const Color stripes[] = {{1.0f, 0.85f, 0.1f, 1.0f}, {0.2f, 0.7f, 1.0f, 1.0f}, {0.4f, 0.9f, 0.25f, 1.0f}};
   for (int i = 0; i < 3; ++i)
     b.AddCylinder({0, -0.6f + 0.45f * i, 0}, 0.84f - 0.08f * std::abs(i - 1), 0.16f, 12, stripes[i], tall);
@@ -80,7 +90,7 @@ void QuestionMark(MeshBuilder& b, const glm::mat4& face, float out, Color color)
 }
 
 void PropBox(MeshBuilder& b) {
-  const Color blue{0.2f, 0.5f, 1.0f, 1.0f}, edge{0.95f, 0.95f, 1.0f, 1.0f}, mark{1.0f, 0.85f, 0.1f, 1.0f};
+  const Color blue = PropPalette::PropBoxBlue(), edge{0.95f, 0.95f, 1.0f, 1.0f}, mark{1.0f, 0.85f, 0.1f, 1.0f};
   const glm::mat4 centre = glm::translate(glm::mat4(1.0f), glm::vec3(0, 1.4f, 0));
   b.AddBox({0, 0, 0}, {1.8f, 1.8f, 1.8f}, blue, centre);
   for (float x : {-0.9f, 0.9f})
@@ -92,7 +102,7 @@ void PropBox(MeshBuilder& b) {
 
 // A pad flat on the road with three chevrons pointing the way.
 void SpeedPad(MeshBuilder& b) {
-  const Color base{0.1f, 0.35f, 0.2f, 1.0f}, arrow{0.3f, 1.0f, 0.45f, 1.0f};
+  const Color arrow = PropPalette::SpeedPadArrow(), base = Shade(arrow, 0.35f);
   b.AddBox({0, 0.04f, 0}, {5.0f, 0.08f, 4.0f}, base);
   for (int i = 0; i < 3; ++i) {
     const float z = -1.2f + 1.2f * i;
@@ -105,26 +115,88 @@ void SpeedPad(MeshBuilder& b) {
 }
 
 void GiftBag(MeshBuilder& b) {
-  const Color sack{0.75f, 0.25f, 0.85f, 1.0f}, ribbon{1.0f, 0.85f, 0.2f, 1.0f};
+  const Color sack = PropPalette::GiftBag(), ribbon{1.0f, 0.85f, 0.2f, 1.0f};
   b.AddBall({0, 1.2f, 0}, 1.1f, 5, 10, sack);
   b.AddCylinder({0, 2.0f, 0}, 0.45f, 0.5f, 10, sack);
   b.AddCylinder({0, 1.95f, 0}, 0.5f, 0.15f, 10, ribbon);
   b.AddBox({0, 2.6f, 0}, {0.9f, 0.3f, 0.2f}, ribbon);
 }
 
-// A prop that lies on the road as it is: an orb in the prop's colour inside a white ring.
+// A prop's own symbol as a solid, about the orb's size, standing at `at`: what tells the props
+// apart without colour.
+void Symbol(MeshBuilder& b, PropPalette::Symbol symbol, Color colour, glm::vec3 at) {
+  using S = PropPalette::Symbol;
+  const Color dark = Shade(colour, 0.6f);
+  const glm::mat4 place = glm::translate(glm::mat4(1.0f), at);
+  const auto turned = [&](float degrees, glm::vec3 axis) {
+    return place * glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis);
+  };
+  switch (symbol) {
+    case S::Cube: b.AddBox({0, 0, 0}, {1.2f, 1.2f, 1.2f}, colour, turned(45.0f, {1, 1, 0})); break;
+    case S::Rocket:
+      b.AddCylinder({0, -0.8f, 0}, 0.35f, 1.0f, 10, colour, place);
+      b.AddCone({0, 0.2f, 0}, 0.35f, 0.7f, 10, dark, place);
+      b.AddBox({0, -0.7f, 0}, {1.1f, 0.3f, 0.1f}, dark, place);
+      break;
+    case S::Crescent:
+      for (int i = -2; i <= 2; ++i)
+        b.AddBox({0.0f, 0.6f, 0}, {0.35f, 0.55f, 0.35f}, colour, turned(28.0f * i, {0, 0, 1}));
+      break;
+    case S::Mushroom:
+      b.AddCylinder({0, -0.8f, 0}, 0.3f, 0.8f, 10, {0.95f, 0.92f, 0.85f, 1}, place);
+      b.AddCone({0, 0.0f, 0}, 0.9f, 0.7f, 12, colour, place);
+      break;
+    case S::Flame:
+      b.AddBall({0, -0.3f, 0}, 0.55f, 5, 10, colour, place);
+      b.AddCone({0, -0.2f, 0}, 0.5f, 1.2f, 10, colour, place);
+      break;
+    case S::Spikes:
+      b.AddBall({0, 0, 0}, 0.55f, 5, 10, colour, place);
+      for (int i = 0; i < 6; ++i) {
+        const glm::vec3 axes[] = {{1, 0, 0}, {0, 0, 1}};
+        b.AddCone({0, 0.45f, 0}, 0.22f, 0.5f, 6, dark, turned(90.0f * static_cast<float>(i % 4), axes[i / 4]));
+      }
+      break;
+    case S::Fist:
+      b.AddBox({0, 0, 0}, {1.0f, 0.8f, 0.7f}, colour, place);
+      b.AddBox({0.55f, 0.1f, 0}, {0.3f, 0.45f, 0.5f}, dark, place);
+      break;
+    case S::Blot:
+      b.AddCylinder({0, -0.1f, 0}, 0.8f, 0.2f, 12, colour, turned(90.0f, {1, 0, 0}));
+      for (int i = 0; i < 4; ++i) b.AddBall({0.85f, 0, 0}, 0.22f, 3, 6, colour, turned(90.0f * i, {0, 0, 1}));
+      break;
+    case S::Dome:
+      b.AddBall({0, 0, 0}, 0.8f, 5, 10, colour, place * glm::scale(glm::mat4(1.0f), {1.0f, 0.6f, 1.0f}));
+      b.AddCylinder({0, -0.15f, 0}, 0.85f, 0.15f, 12, {0.95f, 0.95f, 0.9f, 1}, place);
+      break;
+    case S::Target:
+      b.AddCylinder({0, -0.1f, 0}, 0.85f, 0.2f, 14, colour, turned(90.0f, {1, 0, 0}));
+      b.AddCylinder({0, -0.15f, 0}, 0.55f, 0.3f, 14, {0.95f, 0.95f, 0.9f, 1}, turned(90.0f, {1, 0, 0}));
+      b.AddCylinder({0, -0.2f, 0}, 0.25f, 0.4f, 10, colour, turned(90.0f, {1, 0, 0}));
+      break;
+    case S::Bolt:
+      b.AddBox({0.2f, 0.45f, 0}, {0.3f, 0.8f, 0.25f}, colour, turned(-25.0f, {0, 0, 1}));
+      b.AddBox({0, 0, 0}, {0.8f, 0.22f, 0.25f}, colour, place);
+      b.AddBox({-0.2f, -0.45f, 0}, {0.3f, 0.8f, 0.25f}, colour, turned(-25.0f, {0, 0, 1}));
+      break;
+    case S::Chevron:
+      for (float side : {-1.0f, 1.0f})
+        b.AddBox({side * 0.3f, 0.0f, 0}, {0.8f, 0.25f, 0.25f}, colour, turned(side * -40.0f, {0, 0, 1}));
+      break;
+  }
+}
+
+// A prop that lies on the road as it is: an orb in the prop's colour inside a white ring, or
+// with the shapes switched on the prop's own symbol in its colour.
 void FixedProp(MeshBuilder& b, int propId) {
-  static const Color colours[] = {{0.6f, 0.6f, 0.7f, 1}, {0.9f, 0.2f, 0.2f, 1}, {1.0f, 0.9f, 0.2f, 1},
-                                  {0.9f, 0.4f, 0.4f, 1}, {1.0f, 0.5f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 1},
-                                  {0.95f, 0.3f, 0.3f, 1}, {0.25f, 0.2f, 0.4f, 1}, {0.2f, 0.8f, 0.3f, 1},
-                                  {0.85f, 0.15f, 0.15f, 1}, {0.95f, 0.95f, 0.3f, 1}, {0.3f, 0.8f, 1.0f, 1}};
-  const int index = std::clamp(propId - ItemTemplates::kFirstTrackProp, 0, 11);
-  b.AddBall({0, 1.4f, 0}, 0.8f, 5, 10, colours[index]);
+  const PropPalette::Look look = PropPalette::RoadProp(propId);
+  if (AccessibilitySettings::Current().shapes)
+    Symbol(b, look.symbol, look.colour, {0, 1.4f, 0});
+  else
+    b.AddBall({0, 1.4f, 0}, 0.8f, 5, 10, look.colour);
   b.AddCylinder({0, -0.08f, 0}, 1.2f, 0.16f, 16, {1, 1, 1, 1},
                 glm::translate(glm::mat4(1.0f), glm::vec3(0, 1.4f, 0)) * kStandUp);
 }
-
-Color Shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 
 void Wheels(MeshBuilder& b, const TrafficKind& kind) {
   const Color tyre{0.1f, 0.1f, 0.1f, 1.0f};
@@ -190,33 +262,33 @@ void Placeholder(Node& item, std::string_view prefabName) {
 
 void ItemModels::Dress(Node& item, std::string_view prefabName) {
   if (prefabName == "CoinBig") {
-    Model(item, "CoinBig", [](MeshBuilder& b) { Coin(b, 1.0f); }, Blend::Opaque, Shading::Unlit).AddComponent<ItemSpin>(180.0f, 0.0f);
+    Model(item, LookName("CoinBig"), [](MeshBuilder& b) { Coin(b, 1.0f); }, Blend::Opaque, Shading::Unlit).AddComponent<ItemSpin>(180.0f, 0.0f);
     return;
   }
   if (prefabName == "CoinSmall") {
-    Model(item, "CoinSmall", [](MeshBuilder& b) { Coin(b, 0.7f); }, Blend::Opaque, Shading::Unlit).AddComponent<ItemSpin>(220.0f, 0.0f);
+    Model(item, LookName("CoinSmall"), [](MeshBuilder& b) { Coin(b, 0.7f); }, Blend::Opaque, Shading::Unlit).AddComponent<ItemSpin>(220.0f, 0.0f);
     return;
   }
   if (prefabName == "ColorEgg") {
-    Model(item, "ColorEgg", Egg).AddComponent<ItemSpin>(60.0f, 0.25f);
+    Model(item, LookName("ColorEgg"), Egg).AddComponent<ItemSpin>(60.0f, 0.25f);
     return;
   }
   if (prefabName == "PropBox") {
-    Model(item, "PropBox", PropBox).AddComponent<ItemSpin>(90.0f, 0.2f);
+    Model(item, LookName("PropBox"), PropBox).AddComponent<ItemSpin>(90.0f, 0.2f);
     return;
   }
   if (prefabName == "SpeedPad") {
-    Model(item, "SpeedPad", SpeedPad, Blend::Opaque, Shading::Unlit);
+    Model(item, LookName("SpeedPad"), SpeedPad, Blend::Opaque, Shading::Unlit);
     return;
   }
   if (prefabName == "GiftBag") {
     // Half a turn every two seconds.
-    Model(item, "GiftBag", GiftBag).AddComponent<ItemSpin>(90.0f, 0.15f);
+    Model(item, LookName("GiftBag"), GiftBag).AddComponent<ItemSpin>(90.0f, 0.15f);
     return;
   }
   for (int prop = ItemTemplates::kFirstTrackProp; prop <= ItemTemplates::kLastTrackProp; ++prop)
     if (prefabName == ItemTemplates::FixedPropName(prop)) {
-      const std::string name = ItemTemplates::FixedPropName(prop);
+      const std::string name = LookName(ItemTemplates::FixedPropName(prop));
       Model(item, name, [prop](MeshBuilder& b) { FixedProp(b, prop); }).AddComponent<ItemSpin>(120.0f, 0.25f);
       return;
     }

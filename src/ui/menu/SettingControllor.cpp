@@ -8,6 +8,7 @@
 #include "platform/UIButton.h"
 #include "platform/UIFactory.h"
 #include "platform/UISlider.h"
+#include "platform/UISprite.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "services/bridge/PlatformSetting.h"
@@ -15,6 +16,10 @@
 #include "services/rating/RatingController.h"
 #include "services/remote/MoreGamesController.h"
 #include "services/social/SocialServices.h"
+#include "ui/menu/AccessibilitySettingsPage.h"
+#include "ui/menu/ControlsSettingsPage.h"
+#include "ui/menu/DisplaySettingsPage.h"
+#include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIBoxTween.h"
 #include "ui/sound/AudioManger.h"
 
@@ -46,24 +51,40 @@ Node& SettingControllor::Build(World& world) {
   auto& tween = root.AddComponent<UIBoxTween>();
   tween.ShowTweenMode = _ShowTweenMode::Enlarge;
   tween.HideTweenMode = _HideTweenMode::Shrink;
-  dialog.goCloseButton = &MenuDialog::Frame(root, dialog, {620, 400}, "Settings");
+  dialog.goCloseButton = &MenuDialog::Frame(root, dialog, {930, 540}, "Settings");
+  constexpr const char* kTabs[kPages][2] = {
+      {"Sound", "Sound"}, {"Display", "Display"}, {"Controls", "Controls"}, {"Access", "Accessibility"}};
+  for (int i = 0; i < kPages; ++i) {
+    UIButton& tab = UIFactory::Button(root, std::string(kTabs[i][0]) + "Tab", {-321.0f + 214.0f * i, 175},
+                                      {200, 50}, kTabs[i][1], MenuColors::kBlue, 23.0f);
+    tab.onClick.push_back([&dialog, i] {
+      AudioManger::Instance().PlaySound(SoundName::ButtonClick);
+      dialog.ShowPage(static_cast<Page>(i));
+    });
+    dialog.tabs[static_cast<std::size_t>(i)] = &tab;
+    dialog.pages[static_cast<std::size_t>(i)] = &world.CreateNode(std::string(kTabs[i][0]) + "Page", &root);
+  }
+  Node& sound = *dialog.pages[0];
   PlayerData& player = PlayerData::Instance();
-  dialog.MusicValueBar = &VolumeRow(root, "Music", "Music", 70, player.GetMusicVolume());
-  dialog.SoundValueBar = &VolumeRow(root, "Sound", "Sound", -10, player.GetSoundVolume());
-  dialog.goAboutButton = &UIFactory::Button(root, "AboutButton", {-110, -85}, {190, 56}, "About", MenuColors::kOrange, 24.0f);
-  dialog.goMoreButton = &UIFactory::Button(root, "MoreButton", {110, -85}, {190, 56}, "More games", MenuColors::kOrange, 24.0f);
+  dialog.MusicValueBar = &VolumeRow(sound, "Music", "Music", 70, player.GetMusicVolume());
+  dialog.SoundValueBar = &VolumeRow(sound, "Sound", "Sound", -10, player.GetSoundVolume());
+  dialog.goAboutButton = &UIFactory::Button(sound, "AboutButton", {-110, -85}, {190, 56}, "About", MenuColors::kOrange, 24.0f);
+  dialog.goMoreButton = &UIFactory::Button(sound, "MoreButton", {110, -85}, {190, 56}, "More games", MenuColors::kOrange, 24.0f);
   dialog.goAboutButton->onClick.push_back([&dialog] { dialog.AboutOnClick(); });
   dialog.goMoreButton->onClick.push_back([&dialog] { dialog.MoreGameOnClick(); });
-  dialog.goRateButton = &UIFactory::Button(root, "RateButton", {-190, -155}, {170, 56}, "Rate us", MenuColors::kGreen, 24.0f);
-  dialog.goShareButton = &UIFactory::Button(root, "ShareButton", {0, -155}, {170, 56}, "Share", MenuColors::kBlue, 24.0f);
+  dialog.goRateButton = &UIFactory::Button(sound, "RateButton", {-190, -155}, {170, 56}, "Rate us", MenuColors::kGreen, 24.0f);
+  dialog.goShareButton = &UIFactory::Button(sound, "ShareButton", {0, -155}, {170, 56}, "Share", MenuColors::kBlue, 24.0f);
   dialog.goWithdrawButton =
-      &UIFactory::Button(root, "WithdrawButton", {190, -155}, {170, 56}, "Withdraw consent", MenuColors::kRed, 19.0f);
+      &UIFactory::Button(sound, "WithdrawButton", {190, -155}, {170, 56}, "Withdraw consent", MenuColors::kRed, 19.0f);
   dialog.goRateButton->onClick.push_back([&dialog] { dialog.RateOnClick(); });
   dialog.goShareButton->onClick.push_back([] {
     AudioManger::Instance().PlaySound(SoundName::ButtonClick);
     QuickShareAndRate::OnFbShareBtnClick();
   });
   dialog.goWithdrawButton->onClick.push_back([&dialog] { dialog.WithdrawOnClick(); });
+  dialog.displayPage = &DisplaySettingsPage::Build(*dialog.pages[1]);
+  dialog.controlsPage = &ControlsSettingsPage::Build(*dialog.pages[2]);
+  dialog.accessibilityPage = &AccessibilitySettingsPage::Build(*dialog.pages[3]);
   return root;
 }
 
@@ -80,8 +101,21 @@ void SettingControllor::Init() {
   SoundValueBar->onPress.push_back([this](bool down) { down ? SoundVolumeBtDown() : SoundVolumeBtUp(); });
 }
 
+void SettingControllor::ShowPage(Page page) {
+  shown = page;
+  for (int i = 0; i < kPages; ++i) {
+    const bool on = static_cast<int>(page) == i;
+    pages[static_cast<std::size_t>(i)]->SetActive(on);
+    if (auto* face = tabs[static_cast<std::size_t>(i)]->GetComponent<UISprite>())
+      face->color = on ? MenuColors::kOrange : MenuColors::kBlue;
+  }
+  if (PublicSceneObject* service = PublicSceneObject::Existing())
+    service->RefreshFocusList(tabs[static_cast<std::size_t>(page)]);
+}
+
 void SettingControllor::Show() {
   MenuDialog::Show();
+  ShowPage(shown);
   const PlatformSetting& platform = PlatformSetting::Instance();
   const bool about = platform.ShowAboutInfo();
   const bool more = platform.ShowMoreGame();

@@ -174,17 +174,31 @@ bool PublicSceneObject::ShowPendingFocus() {
   return true;
 }
 
-void PublicSceneObject::ShowFocusFor(std::uint32_t mask) {
+void PublicSceneObject::CollectShownButtons(std::uint32_t mask) {
   curSelectBtnList.clear();
   for (NodeHandle handle : layerBtnDic[mask])
     if (const Node* node = GetWorld().Get(handle); node && node->ActiveInHierarchy())
       curSelectBtnList.push_back(handle);
+}
+
+void PublicSceneObject::ShowFocusFor(std::uint32_t mask) {
+  CollectShownButtons(mask);
   if (!curSelectBtnList.empty()) {
     PlaceBtnToGrid(false);
     return;
   }
   focusPoint.Hide();
   Log::Error(NameOfMask(mask), " Layer hasn't any button, please check again!");
+}
+
+void PublicSceneObject::RefreshFocusList(UIButton* keep) {
+  if (focusPending) return;  // the list is made when the focus comes up
+  CollectShownButtons(currentMask);
+  if (curSelectBtnList.empty()) return;
+  const bool kept = keep && std::find(curSelectBtnList.begin(), curSelectBtnList.end(), keep->GetNode().Handle()) !=
+                                curSelectBtnList.end();
+  if (kept && focusPoint.IsShown()) focusPoint.SetCurrentFocusItem(*keep);
+  PlaceBtnToGrid(kept && focusPoint.IsShown());
 }
 
 void PublicSceneObject::AddButtonToSelectList(const std::vector<UIButton*>& list) {

@@ -89,6 +89,9 @@ class PublicSceneObject : public orvik::Component,
   void KeyBoardHandle(KeyOrder key);
   // Runs the pending delayed focus now; false when none is pending.
   bool ShowPendingFocus();
+  // The current layer shows other buttons than before (a dialog turned to another page): the
+  // focus walks the ones now shown and stays on `keep`.
+  void RefreshFocusList(orvik::UIButton* keep);
   std::uint32_t CurrentMask() const { return currentMask; }
 
   // Called when the application goes to the background and comes back.
@@ -102,6 +105,7 @@ class PublicSceneObject : public orvik::Component,
   orvik::Routine DelayShowFocusPoint(std::uint32_t mask);
   orvik::Routine AppendAfterDelay(std::vector<orvik::NodeHandle> list);
   void ShowFocusFor(std::uint32_t mask);
+  void CollectShownButtons(std::uint32_t mask);
   void SetFocus(orvik::UIButton& button);
   orvik::UIButton* ButtonAt(int gx, int gy) const;
   bool CellOf(const orvik::UIButton& button, int& gx, int& gy) const;
