@@ -47,7 +47,6 @@ App::~App() {
   audio.reset();
   SetCurrentRenderer(nullptr);
   headlessRenderer.reset();
-  Backend::SetCurrent(nullptr);
   backend.reset();
 }
 
@@ -119,7 +118,6 @@ bool App::OpenBackend() {
     headless->SetVsync(display.vsync);
     headless->SetFrameCap(display.frameCap);
     backend = std::move(headless);
-    Backend::SetCurrent(backend.get());
     // The silent sound card of tests and bots still times its clips, so a headless run asks
     // for sounds exactly as a windowed one does.
     audio = std::make_unique<HeadlessAudio>();
@@ -142,7 +140,6 @@ bool App::OpenBackend() {
     renderer->KeepFramesForScreenshots(options.screenshot.has_value());
     SetCurrentRenderer(renderer);
     backend = std::move(sdl);
-    Backend::SetCurrent(backend.get());
     std::string audioError;
     if ((audio = SdlAudio::Create(audioError)))
       Audio::Set(audio.get());

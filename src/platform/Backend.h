@@ -45,7 +45,7 @@ class Backend {
   virtual void SetFrameCap(int framesPerSecond) { frameCap = framesPerSecond; }
   virtual int FrameCap() const { return frameCap; }
 
-  // The backend the game runs on, for the settings that change the window.
+  // The backend the game session runs on, for the settings that change the window.
   static Backend* Current() { return current; }
   static void SetCurrent(Backend* backend) { current = backend; }
 

@@ -37,6 +37,7 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   World::SetCurrent(world.get());
   loop = std::make_unique<GameLoop>(*world, backend);
   Input::SetCurrent(&input);
+  Backend::SetCurrent(&backend);
   input.SetBindings(InputBindings::Load());
   InterfaceSprites::Register();
   ui = std::make_unique<UI>(*world, renderer, input);
@@ -92,6 +93,7 @@ GameSession::~GameSession() {
   UI::SetCurrent(nullptr);
   ui.reset();
   Input::SetCurrent(nullptr);
+  if (Backend::Current() == &backend) Backend::SetCurrent(nullptr);
 }
 
 void GameSession::RegisterScenes() {

@@ -16,6 +16,9 @@
 #include "outcome/results/RaceExit.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/Prefs.h"
+#include "platform/Settings.h"
 #include "platform/Node.h"
 #include "platform/UIButton.h"
 #include "platform/UISprite.h"
@@ -31,6 +34,9 @@
 #include "ui/menu/LevelSelectItem.h"
 #include "ui/menu/LockTipControllor.h"
 #include "ui/menu/MainInterfaceControllor.h"
+#include "ui/menu/AccessibilitySettingsPage.h"
+#include "ui/menu/ControlsSettingsPage.h"
+#include "ui/menu/DisplaySettingsPage.h"
 #include "ui/menu/SettingControllor.h"
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/PublicSceneObject.h"
@@ -433,6 +439,78 @@ TEST_F(MenuScene, TheSettingsPagesAreUsedAtTheKeyboard) {
   EXPECT_EQ(Focused(), "ControlsTab") << "the focus stays on the tab it turned";
   Press(Key::Down, false);
   EXPECT_NE(Focused(), "ControlsTab") << "the page's buttons are in reach";
+}
+
+// Each setting takes effect the moment it is chosen and is kept in the preferences; a window
+// size the command line chose for this run is not kept because another setting changed.
+TEST_F(MenuScene, EverySettingAppliesAtOnceAndIsKept) {
+  Start();
+  Backend& machine = game->Machine();
+  machine.SetWindowSize({800, 600});  // as --size 800x600 would
+  Menu().ShowModule(T::Setting);
+  Settle();
+  auto& dialog = *MenuModule<SettingControllor>(T::Setting);
+  dialog.ShowPage(SettingControllor::Page::Display);
+  Settle();
+  DisplaySettingsPage& display = *dialog.displayPage;
+  display.vsync.next->Click();
+  EXPECT_FALSE(machine.Vsync());
+  EXPECT_EQ(Prefs::GetInt(DisplaySettings::kVsyncKey, 1), 0);
+  EXPECT_EQ(Prefs::GetInt(DisplaySettings::kWidthKey, 0), 1280) << "the command line's size is not kept";
+  display.frameCap.next->Click();
+  EXPECT_EQ(machine.FrameCap(), 30);
+  EXPECT_EQ(display.frameCap.value->Text(), "30 a second");
+  display.window.next->Click();
+  EXPECT_TRUE(machine.IsFullscreen());
+  EXPECT_EQ(Prefs::GetInt(DisplaySettings::kFullscreenKey, 0), 1);
+  // The display's modes, largest first, and the window's own size among them.
+  display.resolution.next->Click();
+  EXPECT_EQ(machine.WindowSize(), glm::ivec2(1920, 1080));
+  EXPECT_EQ(Prefs::GetInt(DisplaySettings::kWidthKey, 0), 1920);
+  display.resolution.previous->Click();
+  EXPECT_EQ(display.resolution.value->Text(), "1024 x 768") << "round from the largest to the smallest";
+  display.interfaceScale.previous->Click();
+  EXPECT_FLOAT_EQ(InterfaceSpace::PlayerScale(), 0.9f);
+  EXPECT_EQ(Prefs::GetInt(DisplaySettings::kInterfaceScaleKey, 0), 90);
+  InterfaceSpace::SetPlayerScale(1.0f);
+
+  dialog.ShowPage(SettingControllor::Page::Controls);
+  Settle();
+  ControlsSettingsPage& controls = *dialog.controlsPage;
+  InputEventQueue& events = *game->Machine().Events();
+  const auto pad = [&](GamepadButton button) {
+    events.Push(InputEvent::GamepadButtonEvent(InputEventType::GamepadButtonDown, 0, button));
+    Session().Run(1);
+    events.Push(InputEvent::GamepadButtonEvent(InputEventType::GamepadButtonUp, 0, button));
+    Session().Run(1);
+  };
+  controls.Choose(Action::FireProp, 1);
+  pad(GamepadButton::LeftShoulder);
+  const InputBindings& bindings = Input::Current()->Bindings();
+  EXPECT_EQ(bindings.Of(Action::FireProp)[1], Binding::OfButton(GamepadButton::LeftShoulder));
+  EXPECT_EQ(bindings.Of(Action::FlyBomb)[1], Binding::OfButton(GamepadButton::West)) << "swapped, not duplicated";
+  EXPECT_EQ(controls.message->Text(), "Fire prop: Pad LB (Flying bomb takes Pad X)");
+  EXPECT_EQ(Prefs::GetString("Settings.Bind.FireProp.2"), "pad:LeftShoulder");
+  // Escape while a binding waits gives up waiting and leaves the dialog open.
+  controls.Choose(Action::Left, 0);
+  Press(Key::Escape, false);
+  EXPECT_FALSE(controls.Waiting());
+  EXPECT_EQ(controls.message->Text(), "Nothing changed");
+  EXPECT_EQ(bindings.Of(Action::Left)[0], Binding::OfKey(Key::Left));
+  EXPECT_TRUE(Arrived(T::Setting));
+  controls.deadZone.next->Click();
+  EXPECT_FLOAT_EQ(bindings.DeadZone(), 0.55f);
+  controls.resetButton->Click();
+  EXPECT_EQ(bindings, InputBindings::Defaults());
+  EXPECT_EQ(Prefs::GetString("Settings.Bind.FireProp.2"), "pad:X");
+
+  dialog.ShowPage(SettingControllor::Page::Accessibility);
+  Settle();
+  dialog.accessibilityPage->palette.next->Click();
+  dialog.accessibilityPage->shapes.next->Click();
+  EXPECT_EQ(AccessibilitySettings::Current(), (AccessibilitySettings{.safePalette = true, .shapes = true}));
+  EXPECT_EQ(AccessibilitySettings::Load(), AccessibilitySettings::Current()) << "kept";
+  AccessibilitySettings::SetCurrent({});
 }
 
 TEST(MenuKeyScript, BadLinesAreRefusedWithTheirNumber) {

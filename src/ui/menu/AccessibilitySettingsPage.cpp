@@ -51,6 +51,7 @@ AccessibilitySettingsPage& AccessibilitySettingsPage::Build(Node& page) {
   UIFactory::Label(page, "PreviewText", {0, -5}, {800, 34}, "The road props in a race:", 21.0f, MenuColors::kInk);
   for (int i = 0; i < kPreviewed; ++i) {
     const float x = -385.0f + 70.0f * static_cast<float>(i);
+    UIFactory::Icon(page, "SwatchEdge" + std::to_string(i), {x, -65}, {60, 60}, "ring", MenuColors::kMutedInk);
     UISprite& swatch = UIFactory::Icon(page, "Swatch" + std::to_string(i), {x, -65}, {56, 56}, "circle");
     UIFactory::Icon(swatch.GetNode(), "Symbol", {0, 0}, {44, 44}, "symbol_cube", Color(0.08f, 0.08f, 0.1f, 1.0f)).depth = 1;
     self.swatches[static_cast<std::size_t>(i)] = &swatch;

@@ -45,10 +45,6 @@ void TranslucentUIMaskManager::Init() {
   if (Node* black = GetWorld().Get(blackBg)) black->SetActive(false);
   if (Node* picture = GetWorld().Get(imgBG)) picture->SetActive(false);
   node.localPosition = glm::vec3(0.0f);
-  if (const UI* ui = UI::Current()) {
-    const glm::vec2 screen = ui->Space().screenSize;
-    diffScreenScale = ScreenScale(screen.y > 0.0f ? screen.x / screen.y : kReferenceAspect);
-  }
 }
 
 void TranslucentUIMaskManager::SetSortingOrder(UISprite& sprite, int order) {
@@ -106,6 +102,13 @@ void TranslucentUIMaskManager::Show(UISceneModuleType dialogType, float showTime
       Fade(*blackRenderer, "BlackBgTween", showTime);
       SetLayer(layer);
       break;
+  }
+  // The veil covers the window: the reference picture grown to the screen's shape, and more
+  // when the player's interface scale draws the interface smaller.
+  if (const UI* ui = UI::Current()) {
+    const glm::vec2 screen = ui->Space().screenSize;
+    diffScreenScale =
+        ScreenScale(screen.y > 0.0f ? screen.x / screen.y : kReferenceAspect) / InterfaceSpace::PlayerScale();
   }
   leftScale = glm::vec3(diffScreenScale, diffScreenScale, 0.0f);
   rightScale = glm::vec3(-diffScreenScale, diffScreenScale, 0.0f);

@@ -8,6 +8,7 @@
 #include "data/DataFixture.h"
 #include "platform/GamepadMappings.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/VirtualPad.h"
 
 namespace orvik {
 namespace {
@@ -25,15 +26,7 @@ class SdlGamepadTest : public test::DataFixture {
 
   // The index of the new pad among the machine's joysticks.
   static int PlugIn() {
-    SDL_VirtualJoystickDesc pad{};
-    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
-    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    pad.vendor_id = 0x4f4b;
-    pad.product_id = 0x0001;
-    pad.name = "Test Pad";
-    const int index = SDL_JoystickAttachVirtualEx(&pad);
+    const int index = test::AttachVirtualPad("Test Pad", 0x0001);
     EXPECT_GE(index, 0) << SDL_GetError();
     return index;
   }

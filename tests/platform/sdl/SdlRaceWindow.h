@@ -4,14 +4,21 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "data/DataFixture.h"
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
+#include "platform/Node.h"
 #include "platform/SceneRenderer.h"
+#include "platform/UI.h"
+#include "platform/UIBoxCollider.h"
+#include "platform/UIButton.h"
+#include "platform/World.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/sdl/SdlBackend.h"
 #include "race/session/GameData.h"
@@ -35,7 +42,9 @@ class SdlRaceWindow : public ProfileFixture {
     AudioManger::ResetInstance();
   }
 
-  void OpenRace(int width, int height, bool autoplay) {
+  void OpenRace(int width, int height, bool autoplay) { OpenScene(width, height, SceneType::GameScene, autoplay); }
+  // The menu or the first level's race in a window of that size.
+  void OpenScene(int width, int height, SceneType scene, bool autoplay = false) {
     AudioManger::ResetInstance();
     GlobalConst::FirstIn = true;
     PlayerData::Instance().SetGameMode("Level");
@@ -51,7 +60,32 @@ class SdlRaceWindow : public ProfileFixture {
     GameSessionOptions options;
     options.autoplay = autoplay;
     session = std::make_unique<GameSession>(*backend, backend->GetRenderer(), options);
-    session->LoadFirstScene(SceneType::GameScene);
+    session->LoadFirstScene(scene);
+  }
+  // Every button that reaches into the window lies in it whole; the names of those shown.
+  // (Screens that wait off stage are parked far outside and do not count.)
+  std::set<std::string> ExpectButtonsInsideTheWindow() {
+    const glm::vec2 window(backend->GetRenderer().ScreenSize());
+    const InterfaceSpace& space = session->Interface().Space();
+    std::vector<UIButton*> buttons;
+    for (Node* root : session->GetWorld().Roots()) root->GetComponentsInChildren<UIButton>(buttons);
+    std::set<std::string> shown;
+    for (const UIButton* button : buttons) {
+      const UIBoxCollider* collider = button->GetComponent<UIBoxCollider>();
+      InterfaceRect bounds;
+      if (!collider || !button->GetNode().ActiveInHierarchy() || !UI::ColliderBounds(*collider, bounds)) continue;
+      // Interface y runs up, the window's down: the top left corner comes from min.x and max.y.
+      const glm::vec2 topLeft = space.InterfaceToScreen({bounds.min.x, bounds.max.y});
+      const glm::vec2 bottomRight = space.InterfaceToScreen({bounds.max.x, bounds.min.y});
+      if (bottomRight.x <= 0.0f || bottomRight.y <= 0.0f || topLeft.x >= window.x || topLeft.y >= window.y) continue;
+      const std::string& name = button->GetNode().Name();
+      shown.insert(name);
+      EXPECT_GE(topLeft.x, -0.5f) << name << " is cut off on the left";
+      EXPECT_GE(topLeft.y, -0.5f) << name << " is cut off at the top";
+      EXPECT_LE(bottomRight.x, window.x + 0.5f) << name << " is cut off on the right";
+      EXPECT_LE(bottomRight.y, window.y + 0.5f) << name << " is cut off at the bottom";
+    }
+    return shown;
   }
   // Opens the race and runs it until the countdown is over.
   void StartRace(int width, int height, bool autoplay) {

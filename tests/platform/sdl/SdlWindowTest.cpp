@@ -39,28 +39,7 @@ TEST_P(SdlWindowShapeTest, EveryButtonOfTheRaceDisplayLiesInsideTheWindow) {
   session->Run(30);
   const glm::vec2 window(backend->GetRenderer().ScreenSize());
   ASSERT_EQ(window, glm::vec2(shape.width, shape.height));
-  const InterfaceSpace& space = session->Interface().Space();
-
-  std::vector<UIButton*> buttons;
-  for (Node* root : session->GetWorld().Roots()) root->GetComponentsInChildren<UIButton>(buttons);
-  std::set<std::string> shown;
-  for (const UIButton* button : buttons) {
-    const UIBoxCollider* collider = button->GetComponent<UIBoxCollider>();
-    InterfaceRect bounds;
-    if (!collider || !UI::ColliderBounds(*collider, bounds)) continue;
-    // Interface y runs up, the window's down: the top left corner comes from min.x and max.y.
-    const glm::vec2 topLeft = space.InterfaceToScreen({bounds.min.x, bounds.max.y});
-    const glm::vec2 bottomRight = space.InterfaceToScreen({bounds.max.x, bounds.min.y});
-    // Screens that wait off stage are parked far outside; whatever reaches into the window
-    // must be inside it whole.
-    if (bottomRight.x <= 0.0f || bottomRight.y <= 0.0f || topLeft.x >= window.x || topLeft.y >= window.y) continue;
-    const std::string& name = button->GetNode().Name();
-    shown.insert(name);
-    EXPECT_GE(topLeft.x, -0.5f) << name << " is cut off on the left";
-    EXPECT_GE(topLeft.y, -0.5f) << name << " is cut off at the top";
-    EXPECT_LE(bottomRight.x, window.x + 0.5f) << name << " is cut off on the right";
-    EXPECT_LE(bottomRight.y, window.y + 0.5f) << name << " is cut off at the bottom";
-  }
+  const std::set<std::string> shown = ExpectButtonsInsideTheWindow();
   for (const char* name : {"PauseButton", "LeftButton", "RightButton", "PickPropBtn"})
     EXPECT_TRUE(shown.contains(name)) << name << " is not in the window";
   const fs::path picture = fs::path(ORVIK_BINARY_DIR) / "test-data" / (std::string("race-") + shape.name + ".png");
