@@ -227,6 +227,7 @@ int App::Run() {
                    problem.c_str());
       return 2;
     }
+    if (game.script->TakesScreenshots()) renderer->KeepFramesForScreenshots(true);
     game.onScriptDone = [this](const std::string& failure) {
       if (!failure.empty()) {
         std::fprintf(stderr, "orvik-kart: the script stopped at %s\n", failure.c_str());

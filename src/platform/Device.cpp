@@ -174,6 +174,17 @@ void Device::AdvanceClock(double seconds) {
   pinnedFraction -= static_cast<double>(whole);
 }
 
+void Device::MoveClock(std::int64_t seconds) {
+  const std::int64_t ticks = seconds * kTicksPerSecond;
+  if (clockMode == ClockMode::Pinned) {
+    pinnedTicks += ticks;
+    return;
+  }
+  if (clockMode == ClockMode::Real) offsetTicks = 0;
+  clockMode = ClockMode::Running;
+  offsetTicks += ticks;
+}
+
 RandomStream& Device::Rules() { return TheStreams().rules; }
 
 RandomStream& Device::Presentation() { return TheStreams().presentation; }

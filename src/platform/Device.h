@@ -53,6 +53,10 @@ class Device {
   // Moves a pinned clock on (the headless backend does, by each frame's time); the real and a
   // running clock ignore it.
   static void AdvanceClock(double seconds);
+  // Turns the clock forwards (or, negative, backwards) by `seconds`, whatever it is: a pinned
+  // clock keeps still from its new reading, the real one becomes a running clock. A script does
+  // it, as a player who changes the system time.
+  static void MoveClock(std::int64_t seconds);
 
   // The rules stream (seeded per race) and the presentation stream (camera shake, particles),
   // kept apart so that what is only seen never changes a race.

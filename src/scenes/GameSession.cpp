@@ -7,6 +7,7 @@
 #include "outcome/display/GamePlayerUIControllor.h"
 #include "platform/Ads.h"
 #include "platform/Audio.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Pool.h"
 #include "platform/Prefs.h"
@@ -42,7 +43,12 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
   InterfaceSprites::Register();
   ui = std::make_unique<UI>(*world, renderer, input);
   UI::SetCurrent(ui.get());
-  if (this->options.script) scriptPlayer = std::make_unique<KeyScriptPlayer>(std::move(*this->options.script));
+  if (this->options.script) {
+    KeyScriptPlayer::Hooks hooks;
+    if (backend.HasWindow()) hooks.screenshot = [&renderer](const std::filesystem::path& file) { return renderer.Screenshot(file); };
+    hooks.away = [this](std::int64_t seconds) { GoAway(seconds); };
+    scriptPlayer = std::make_unique<KeyScriptPlayer>(std::move(*this->options.script), std::move(hooks));
+  }
   loop->AddHook(LoopPhase::Input, [this] {
     if (InputEventQueue* events = this->backend.Events()) {
       PlayScript(*events);
@@ -132,6 +138,14 @@ void GameSession::PlayScript(InputEventQueue& events) {
   const std::string failure = scriptPlayer->Failure();
   scriptPlayer.reset();
   if (options.onScriptDone) options.onScriptDone(failure);
+}
+
+void GameSession::GoAway(std::int64_t seconds) {
+  if (backend.onFocusChanged) backend.onFocusChanged(false);
+  if (backend.onApplicationPause) backend.onApplicationPause(true);
+  Device::MoveClock(seconds);
+  if (backend.onApplicationPause) backend.onApplicationPause(false);
+  if (backend.onFocusChanged) backend.onFocusChanged(true);
 }
 
 long long GameSession::Run(long long frames) { return loop->Run(frames); }

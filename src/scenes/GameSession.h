@@ -62,6 +62,8 @@ class GameSession {
  private:
   void RegisterScenes();
   void PlayScript(orvik::InputEventQueue& events);
+  // The backend's calls of a player who switches away, with the clock moved on meanwhile.
+  void GoAway(std::int64_t seconds);
   void DrawFrame();
   void TellPlayerSaveFailed();
   // A player who looks away finds the race paused and the game silent until they come back.

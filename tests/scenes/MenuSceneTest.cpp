@@ -11,6 +11,7 @@
 #include "data/DataFixture.h"
 #include "data/GlobalConst.h"
 #include "data/TimeTool.h"
+#include "data/daily/SignInCalendar.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/ModelData.h"
 #include "outcome/results/RaceExit.h"
@@ -23,6 +24,8 @@
 #include "platform/UIButton.h"
 #include "platform/UISprite.h"
 #include "platform/UIText.h"
+#include "race/car/CarMove.h"
+#include "race/rules/CarManager.h"
 #include "race/session/GameData.h"
 #include "scenes/HeadlessGame.h"
 #include "scenes/KeyScript.h"
@@ -310,6 +313,24 @@ TEST_F(MenuScene, TheUpgradeBadgeCountsTheStepsTheCoinsPayFor) {
   EXPECT_FALSE(main.UpgradeCountText->GetNode().Parent()->ActiveSelf()) << "no step the coins pay for";
 }
 
+TEST_F(MenuScene, TheSignInBadgeShowsWhileTodaysRewardWaits) {
+  PlayerData& player = PlayerData::Instance();
+  const std::int64_t now = Device::Now().unixSeconds;
+  Device::SetFixedNow(now - 30 * 3600);
+  player.SetLastSignInDate(TimeTool::DateTimeToText(Device::Now()));
+  Device::SetFixedNow(now);
+  Start();
+  MainInterfaceControllor& main = *MainInterfaceControllor::Instance();
+  ASSERT_NE(main.SignInCountText, nullptr) << "the sign-in button has a badge";
+  const auto shown = [&] { return main.SignInCountText->GetNode().Parent()->ActiveSelf(); };
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(main.SignInCountText->Text(), "1");
+  EXPECT_EQ(SignInCalendar::Read().Collect(), 2);
+  main.RefreshDailyBadges();
+  EXPECT_FALSE(shown()) << "collected today";
+  Device::SetFixedNow(0);
+}
+
 TEST_F(MenuScene, ASwipeOfMoreThanThirtyUnitsTurnsTheShowcase) {
   Start();
   CharacterShowcase& showcase = MainInterfaceControllor::Instance()->showcase;
@@ -396,9 +417,17 @@ TEST_F(MenuScene, AfterARaceTheMenuReopensTheDialogTheResultsAskFor) {
   }
 }
 
-TEST_F(MenuScene, APlayerWalksFromTheMainScreenThroughARaceBackToIt) {
+// The walk of tests/scenes/menu-walk*.txt at the keyboard, with a gamepad and with the mouse:
+// the scripts check the profile as they go; here, each race's kart is the one the character
+// screens made.
+class MenuWalk : public MenuFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  ~MenuWalk() override { Device::SetFixedNow(0); }
+};
+
+TEST_P(MenuWalk, ANewPlayerRacesUpgradesAndSeesTheStaminaComeBack) {
   std::string error;
-  const auto text = Files::ReadFile(test::SourceDir() / "tests/scenes/menu-walk.txt");
+  const auto text = Files::ReadFile(test::SourceDir() / (std::string("tests/scenes/menu-walk") + GetParam() + ".txt"));
   ASSERT_TRUE(text);
   GameSessionOptions options;
   options.autoplay = true;
@@ -407,21 +436,40 @@ TEST_F(MenuScene, APlayerWalksFromTheMainScreenThroughARaceBackToIt) {
   std::string failure = "the script did not end";
   options.onScriptDone = [&](const std::string& why) { failure = why; };
   PlayerData& player = PlayerData::Instance();
-  player.SetSignInTimes(0);  // the walk meets the sign-in calendar on its way back
-  const int stamina = player.GetItemNum(PlayerData::ItemType::Strength);
+  player.SetSignInTimes(0);
+  player.SetLastSignInDate("");
   Start(SceneType::UIScene, std::move(options));
-  // The star awards pay stamina back at the results: the spending shows while the race runs.
-  int staminaInRace = -1;
+  struct Kart {
+    int id;
+    float topSpeed, acceleration, robotSeconds;
+  };
+  std::vector<Kart> karts;
   Session().Loop().AddHook(LoopPhase::FrameEnd, [&] {
-    if (staminaInRace < 0 && Arrived(T::GamePlayerUI)) staminaInRace = player.GetItemNum(PlayerData::ItemType::Strength);
+    const CarManager* cars = CarManager::Instance();
+    const GameData* data = GameData::Instance();
+    if (!cars || !cars->playerCarMove || !data || !Arrived(T::GamePlayerUI)) return;
+    if (karts.empty() || karts.back().id != cars->playerCarID)
+      karts.push_back({cars->playerCarID, cars->playerCarMove->maxSpeed, cars->playerCarMove->acceleration, data->ShapeTime});
   });
-  ASSERT_TRUE(RunUntil([&] { return failure != "the script did not end"; }, 60 * 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return failure != "the script did not end"; }, 60 * 60 * 20));
   EXPECT_EQ(failure, "");
   EXPECT_TRUE(Arrived(T::MainInterface));
   EXPECT_NE(Session().RaceSummary().find("\"finished\":true"), std::string::npos) << Session().RaceSummary();
-  EXPECT_EQ(staminaInRace, stamina - 1) << "the race took one stamina point";
-  EXPECT_EQ(player.GetCurrentChallengeLevel(), 2) << "the race was won and opened level 2";
+  ModelData& models = ModelData::Instance();
+  ASSERT_EQ(karts.size(), 2u) << "two races";
+  for (const Kart& kart : karts) {
+    SCOPED_TRACE(kart.id);
+    EXPECT_EQ(kart.topSpeed, models.GetRunSpeed(kart.id));
+    EXPECT_EQ(kart.acceleration, models.GetAcceleration(kart.id));
+    EXPECT_EQ(kart.robotSeconds, models.GetShapeTime(kart.id));
+  }
+  EXPECT_EQ(karts[0].id, 101);
+  EXPECT_EQ(karts[1].id, 102) << "the next race drives the upgraded kart";
+  EXPECT_GT(karts[1].topSpeed, karts[0].topSpeed);
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyboardGamepadAndMouse, MenuWalk, ::testing::Values("", "-pad", "-mouse"),
+                         [](const auto& info) { return std::string(*info.param ? info.param + 1 : "keyboard"); });
 
 // The settings dialog at the keyboard: the tabs turn the pages, every page's buttons are in
 // the focus's reach, a binding is chosen by a key press, and each choice is kept at once.
@@ -515,8 +563,14 @@ TEST_F(MenuScene, EverySettingAppliesAtOnceAndIsKept) {
 
 TEST(MenuKeyScript, BadLinesAreRefusedWithTheirNumber) {
   std::string error;
-  EXPECT_TRUE(KeyScript::Parse("# a walk\n\npress Enter\nwait 0.5\nuntil LevelInfo\n", error));
-  for (const char* bad : {"press jump", "wait soon", "wait -1", "until Nowhere", "fly away", "press"}) {
+  EXPECT_TRUE(KeyScript::Parse("# a walk\n\npress Enter\nwait 0.5\nuntil LevelInfo\npad a\nbound Left key:Left\nclick Item02/LevelButton\n"
+                               "clock -2h\naway +1d\nmark\nexpect Item.Coin changed -1500\nexpect LastSignInDate != \"\"\n"
+                               "expect Achievement.State[0] >= 1\nshot main.png\n",
+                               error))
+      << error;
+  for (const char* bad : {"press jump", "wait soon", "wait -1", "until Nowhere", "fly away", "press", "pad jump",
+                          "click", "clock 300", "clock +3w", "away -1h", "mark now", "expect Item.Coin", "expect Item.Coin ~ 3",
+                          "expect GameMode < Level"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(KeyScript::Parse(std::string("press enter\n") + bad + "\n", error));
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;

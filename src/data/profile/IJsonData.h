@@ -21,6 +21,8 @@ class IJsonData {
   const orvik::Json& GetProperty(std::string_view key, std::string_view secondKey);
   void SetProperty(std::string_view key, orvik::Json value);
   void SetProperty(std::string_view key, std::string_view secondKey, orvik::Json value);
+  // The whole live document, as it would be saved.
+  const orvik::Json& Document() const { return miniJsonData; }
 
  protected:
   IJsonData() = default;

@@ -74,6 +74,10 @@ void GameController::StartFromLoading() {
   const int level = ReportedLevel();
   RaceAnalytics::Current().LogLevel(RaceAnalytics::LogLevelType::start_level, level);
   CollectInfoEvent::StartLevel(level);
+  // What the character screens promised the player, as the kart races it.
+  if (const CarManager* cars = CarManager::Instance(); cars && cars->playerCarMove)
+    Log::Info("The player's kart ", cars->playerCarID, ": top speed ", cars->playerCarMove->maxSpeed, ", acceleration ",
+              cars->playerCarMove->acceleration, ", robot form ", data->ShapeTime, " s");
   if (startAnimation)
     startAnimation();
   else

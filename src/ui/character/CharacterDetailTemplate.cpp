@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "ui/character/CharacterDetailControllor.h"
 #include "ui/character/SwipeArea.h"
+#include "ui/modules/FocusPoint.h"
 
 using namespace orvik;
 
@@ -111,8 +112,9 @@ void CharacterDetailControllor::RegisterTemplate(Pool& uiModules) {
     parts.actionPrice = ShopParts::AddPriceTag(action.GetNode(), "Price", {40, 0}, 36.0f);
     Node& badge = world.CreateNode("UpgradeCount", &action.GetNode());
     badge.localPosition = {135, 32, 0};
-    UIFactory::Icon(badge, "Back", glm::vec2(0.0f), {34, 34}, "circle", ShopParts::kWarning);
+    UIFactory::Icon(badge, "Back", glm::vec2(0.0f), {34, 34}, "circle", ShopParts::kWarning).depth = FocusPoint::kBadgeDepth;
     parts.upgradeCountText = &ShopParts::AddText(badge, "Count", glm::vec2(0.0f), {34, 34}, 22.0f, Color(1.0f));
+    parts.upgradeCountText->depth = FocusPoint::kBadgeDepth + 1;
     parts.maxLevelMarker = &ShopParts::AddText(panel, "MaxLevel", {kRightX, -150}, {300, 60}, 40.0f, ShopParts::kCoinButton);
     parts.maxLevelMarker->SetText("MAX LEVEL");
     parts.maxLevelMarker->shadow = true;

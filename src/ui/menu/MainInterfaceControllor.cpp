@@ -10,6 +10,7 @@
 #include "data/daily/ConvertCenter.h"
 #include "data/daily/DailyMissionCheckManager.h"
 #include "data/daily/LuckyWheel.h"
+#include "data/daily/SignInCalendar.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/ModelData.h"
 #include "platform/Device.h"
@@ -32,6 +33,7 @@
 #include "ui/menu/MenuDialog.h"
 #include "ui/menu/PagePoint.h"
 #include "ui/modules/DialogBox.h"
+#include "ui/modules/FocusPoint.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/sound/AudioManger.h"
 
@@ -74,18 +76,19 @@ const SideButtonEntry kModuleButtons[] = {
 // A red counter in the button's corner: its parent shows only while the count is positive.
 UIText& Badge(UIButton& button, glm::vec2 corner) {
   Node& holder = UIFactory::Icon(button.GetNode(), "Badge", corner, {30, 30}, "circle", MenuColors::kRed).GetNode();
-  holder.GetComponent<UISprite>()->depth = 2;
+  holder.GetComponent<UISprite>()->depth = FocusPoint::kBadgeDepth;
   UIText& count = UIFactory::Label(holder, "Count", {0, 0}, {30, 30}, "0", 18.0f, Color(1));
-  count.depth = 3;
+  count.depth = FocusPoint::kBadgeDepth + 1;
   holder.SetActive(false);
   return count;
 }
 
 UIButton& SideButton(Node& root, const SideButtonEntry& side) {
-  UIButton& button = UIFactory::Button(root, side.name, side.position, kSideButton, side.caption, MenuColors::kBlue, 20.0f);
+  // Small enough that "Lucky wheel" clears its icon.
+  UIButton& button = UIFactory::Button(root, side.name, side.position, kSideButton, side.caption, MenuColors::kBlue, 18.0f);
   if (*side.icon) {
     UIFactory::Icon(button.GetNode(), "Icon", {-kSideButton.x / 2 + 22, 0}, {32, 32}, side.icon).depth = 1;
-    if (Node* label = button.GetNode().Find("Label")) label->localPosition.x = 16.0f;
+    if (Node* label = button.GetNode().Find("Label")) label->localPosition.x = 18.0f;
   }
   return button;
 }
@@ -157,6 +160,7 @@ Node& MainInterfaceControllor::Build(World& world) {
     main.moduleButtons.push_back({&button, module});
     UIText* badge = nullptr;
     switch (module) {
+      case UISceneModuleType::SignIn: main.SignInCountText = badge = &Badge(button, {68, 22}); break;
       case UISceneModuleType::Achievement: main.AchievementCountText = badge = &Badge(button, {68, 22}); break;
       case UISceneModuleType::DailyMission: main.TaskCountText = badge = &Badge(button, {68, 22}); break;
       case UISceneModuleType::ConvertCenter: main.ConvertCountText = badge = &Badge(button, {68, 22}); break;
@@ -214,6 +218,7 @@ void MainInterfaceControllor::ShowModel(bool dropIn) {
 
 void MainInterfaceControllor::RefreshDailyBadges() {
   badgeWait = kBadgeSeconds;
+  SetSignInCount(SignInBadgeCount());
   SetAchievementCount(AchievementBadgeCount());
   SetTaskCount(DailyMissionBadgeCount());
   SetConvertCount(ConvertCenterBadgeCount());
@@ -357,6 +362,7 @@ void MainInterfaceControllor::SetBadge(UIText* text, int count) {
   if (Node* holder = text->GetNode().Parent()) holder->SetActive(count > 0);
 }
 
+void MainInterfaceControllor::SetSignInCount(int count) { SetBadge(SignInCountText, count); }
 void MainInterfaceControllor::SetAchievementCount(int count) { SetBadge(AchievementCountText, count); }
 void MainInterfaceControllor::SetTaskCount(int count) { SetBadge(TaskCountText, count); }
 void MainInterfaceControllor::SetConvertCount(int count) { SetBadge(ConvertCountText, count); }

@@ -37,6 +37,7 @@ class MainInterfaceControllor : public UIBoxBase {
   orvik::UIText* NameText = nullptr;
   orvik::UIText* DescText = nullptr;
   orvik::NodeHandle LockedGO;
+  orvik::UIText* SignInCountText = nullptr;
   orvik::UIText* AchievementCountText = nullptr;
   orvik::UIText* TaskCountText = nullptr;
   orvik::UIText* ConvertCountText = nullptr;
@@ -69,6 +70,8 @@ class MainInterfaceControllor : public UIBoxBase {
   void OpenModuleOnClick(UISceneModuleType type);
   void MaxLevelOnClick();
 
+  // 1 while today's sign-in reward waits to be collected.
+  void SetSignInCount(int count);
   void SetAchievementCount(int count);
   void SetTaskCount(int count);
   void SetConvertCount(int count);
@@ -77,7 +80,7 @@ class MainInterfaceControllor : public UIBoxBase {
   void SetSmashEggCount(int count);
   // The count of upgrades the player can afford, shown on the upgrade button.
   void SetUpgradeCount(int count);
-  // The wheel, missions, achievements and conversion badges, from their features' counts.
+  // The sign-in, wheel, missions, achievements and conversion badges, from their features' counts.
   void RefreshDailyBadges();
 
   static orvik::Node& Build(orvik::World& world);

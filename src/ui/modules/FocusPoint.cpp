@@ -19,7 +19,7 @@ void FocusPoint::Create(World& target) {
   world->DontDestroyOnLoad(marker);
   auto& frame = marker.AddComponent<UISprite>("focus_point");
   frame.type = UISprite::Type::Sliced;
-  frame.depth = 1000;  // above everything of the button's canvas
+  frame.depth = kFrameDepth;
   marker.SetActive(false);
   focusPointTrans = marker.Handle();
 }

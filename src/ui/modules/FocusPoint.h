@@ -11,6 +11,10 @@ class World;
 // button, so it follows the button through scrolling and animations.
 class FocusPoint {
  public:
+  // The frame is drawn over everything of the button's canvas but a counter badge, which a
+  // player must still read on the button the frame marks.
+  static constexpr int kFrameDepth = 1000;
+  static constexpr int kBadgeDepth = kFrameDepth + 1;
   orvik::NodeHandle focusPointTrans;
   orvik::NodeHandle curFocusItem;
 
