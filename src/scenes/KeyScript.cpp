@@ -13,7 +13,9 @@
 #include "platform/Node.h"
 #include "platform/UI.h"
 #include "platform/UIBoxCollider.h"
+#include "platform/UIButton.h"
 #include "ui/loading/LoadingPage.h"
+#include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIModuleManager.h"
 
 using namespace orvik;
@@ -291,6 +293,14 @@ std::string KeyScriptPlayer::Check(const KeyScript::Step& step) const {
   return met ? "" : step.path + " is \"" + *held + "\"";
 }
 
+std::string KeyScriptPlayer::Whereabouts() {
+  const UIModuleManager* manager = CurrentUIManager();
+  std::string where = manager ? "the screen is " + std::string(EnumName(manager->curBoxType)) : "no screen";
+  if (const PublicSceneObject* service = PublicSceneObject::Existing())
+    if (const UIButton* focused = service->focusPoint.Focused()) where += ", the focus on " + focused->GetNode().Name();
+  return where;
+}
+
 void KeyScriptPlayer::Fail(const KeyScript::Step& step, const std::string& why) {
   failure = "line " + std::to_string(step.line) + ": " + why;
 }
@@ -352,7 +362,7 @@ void KeyScriptPlayer::Frame(InputEventQueue& queue, float seconds) {
       done = IsCurrent(step.module);
       if (!done && waited >= KeyScript::kUntilLimit)
         Fail(step, std::string(EnumName(step.module)) + " did not open within " +
-                       std::to_string(static_cast<int>(KeyScript::kUntilLimit)) + " s");
+                       std::to_string(static_cast<int>(KeyScript::kUntilLimit)) + " s (" + Whereabouts() + ")");
       break;
     case KeyScript::Kind::Clock:
       Device::MoveClock(step.clockSeconds);

@@ -93,6 +93,8 @@ class KeyScriptPlayer {
   static bool IsCurrent(UISceneModuleType module);
   // The middle of the shown button `path` names, in screen pixels; nothing when it is not shown.
   static std::optional<glm::vec2> ButtonPoint(const std::string& path);
+  // The current screen and the button in focus, for a script that lost its way.
+  static std::string Whereabouts();
   // Empty when the profile's value meets the step, else what it holds.
   std::string Check(const KeyScript::Step& step) const;
   void Fail(const KeyScript::Step& step, const std::string& why);

@@ -11,6 +11,10 @@
 #include "data/DataFixture.h"
 #include "data/GlobalConst.h"
 #include "data/TimeTool.h"
+#include "data/daily/AchievementCheckManager.h"
+#include "data/daily/ConvertCenter.h"
+#include "data/daily/DailyMissionCheckManager.h"
+#include "data/daily/LuckyWheel.h"
 #include "data/daily/SignInCalendar.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/ModelData.h"
@@ -231,6 +235,23 @@ TEST_F(MenuScene, TheLevelMapShowsLocksAndStarsFromTheProfile) {
   EXPECT_EQ(LevelInfoControllor::Instance()->LevelText->Text(), "Race 2");
 }
 
+TEST_F(MenuScene, OnTheMapTheKeysStartOnTheLevelToBeatAndEnterOpensIt) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetLevelStarState({3, 3, 3});
+  player.SetCurrentChallengeLevel(4);
+  Start();
+  MainInterfaceControllor::Instance()->LevelGameOnClick();
+  Settle();
+  ASSERT_TRUE(Arrived(T::LevelSelect)) << "past level 3 the map waits for a choice";
+  Press(Key::Down, false);
+  EXPECT_EQ(PublicSceneObject::Instance().focusPoint.Focused(), LevelSelectControllor::Instance()->Item(4)->goLevelButton)
+      << "not a locked level's marker";
+  Press(Key::Enter, false);
+  Settle();
+  EXPECT_TRUE(Arrived(T::LevelInfo));
+  EXPECT_EQ(LevelInfoControllor::Instance()->levelId, 4);
+}
+
 TEST_F(MenuScene, TheStartButtonSpendsTheLastStaminaPointAndThenRefuses) {
   PlayerData& player = PlayerData::Instance();
   player.SetItemNum(PlayerData::ItemType::Strength, 1);
@@ -313,7 +334,11 @@ TEST_F(MenuScene, TheUpgradeBadgeCountsTheStepsTheCoinsPayFor) {
   EXPECT_FALSE(main.UpgradeCountText->GetNode().Parent()->ActiveSelf()) << "no step the coins pay for";
 }
 
-TEST_F(MenuScene, TheSignInBadgeShowsWhileTodaysRewardWaits) {
+// Each daily feature's badge on the main screen shows what can be taken now, and goes once it
+// is taken.
+TEST_F(MenuScene, TheDailyBadgesCountWhatCanBeCollectedNow) {
+  DailyMissionCheckManager::ResetInstance();
+  AchievementCheckManager::ResetInstance();
   PlayerData& player = PlayerData::Instance();
   const std::int64_t now = Device::Now().unixSeconds;
   Device::SetFixedNow(now - 30 * 3600);
@@ -321,13 +346,33 @@ TEST_F(MenuScene, TheSignInBadgeShowsWhileTodaysRewardWaits) {
   Device::SetFixedNow(now);
   Start();
   MainInterfaceControllor& main = *MainInterfaceControllor::Instance();
-  ASSERT_NE(main.SignInCountText, nullptr) << "the sign-in button has a badge";
-  const auto shown = [&] { return main.SignInCountText->GetNode().Parent()->ActiveSelf(); };
-  EXPECT_TRUE(shown());
-  EXPECT_EQ(main.SignInCountText->Text(), "1");
+  DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 5);
+  player.AddItemNum(PlayerData::ItemType::Coin, 1000);  // the first coin trophy
+  player.SetItemNum(PlayerData::ItemType::Apple, 5);
+  player.SetItemNum(PlayerData::ItemType::Pear, 5);
+  const std::pair<const char*, UIText*> badges[] = {{"sign-in", main.SignInCountText},  {"missions", main.TaskCountText},
+                                                    {"trophies", main.AchievementCountText}, {"convert", main.ConvertCountText},
+                                                    {"wheel", main.TurnplateCountText}};
+  const auto shown = [&] {
+    main.RefreshDailyBadges();
+    std::string seen;
+    for (const auto& [name, text] : badges) {
+      if (!text) return std::string(name) + " has no badge";
+      if (text->GetNode().Parent()->ActiveSelf()) seen += std::string(seen.empty() ? "" : " ") + name + " " + text->Text();
+    }
+    return seen;
+  };
+  EXPECT_EQ(shown(), "sign-in 1 missions 1 trophies 1 convert 2 wheel 1");
+
   EXPECT_EQ(SignInCalendar::Read().Collect(), 2);
-  main.RefreshDailyBadges();
-  EXPECT_FALSE(shown()) << "collected today";
+  EXPECT_TRUE(DailyMissionCheckManager::Instance().Collect(0));
+  EXPECT_TRUE(AchievementCheckManager::Instance().Collect(0));
+  EXPECT_TRUE(ConvertCenter::Convert(1));
+  EXPECT_TRUE(LuckyWheel::ConsumeSpin());
+  EXPECT_EQ(shown(), "convert 1") << "the pears still make stamina; the next spin waits";
+  player.achievementChecker = nullptr;
+  AchievementCheckManager::ResetInstance();
+  DailyMissionCheckManager::ResetInstance();
   Device::SetFixedNow(0);
 }
 

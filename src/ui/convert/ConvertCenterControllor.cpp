@@ -24,8 +24,9 @@ using namespace orvik;
 namespace {
 
 constexpr glm::vec2 kPanelSize{900.0f, 470.0f};
-constexpr glm::vec2 kCardSize{185.0f, 320.0f};
-constexpr float kVisibleRows = 4.0f;
+// Every offer of the table shows at once: a player cannot tell a list scrolls sideways.
+constexpr glm::vec2 kCardSize{132.0f, 320.0f};
+constexpr float kVisibleRows = 6.0f;
 const Color kCard{0.88f, 0.93f, 1.0f, 1.0f};
 
 }  // namespace
@@ -95,15 +96,15 @@ void ConvertCenterControllor::InitData() {
     card.localPosition = {(static_cast<float>(i) - 0.5f) * ItemLength, 0.0f, 0.0f};
     UIFactory::Panel(card, "Back", glm::vec2(0.0f), kCardSize, kCard);
     ConvertItem& item = card.AddComponent<ConvertItem>();
-    item.TitleText = &ShopParts::AddText(card, "Title", {0, 132}, {180, 30}, 22.0f);
-    item.IconImage = &UIFactory::Icon(card, "Icon", {0, 80}, {70, 70}, "coin_1");
-    item.CountText = &ShopParts::AddText(card, "Count", {0, 30}, {180, 26}, 18.0f, ShopParts::kMuted);
-    item.FruitImage = &UIFactory::Icon(card, "Fruit", {-45, -15}, {48, 48}, "apple_1");
-    item.FruitCountText = &ShopParts::AddText(card, "FruitCount", {25, -15}, {100, 30}, 24.0f);
-    item.progress = AddProgressBar(card, "Progress", {0, -55}, {150, 16}, ShopParts::kGreen);
-    item.TipText = &ShopParts::AddText(card, "Tip", {0, -105}, {180, 40}, 18.0f, ShopParts::kMuted);
+    item.TitleText = &ShopParts::AddText(card, "Title", {0, 132}, {128, 30}, 20.0f);
+    item.IconImage = &UIFactory::Icon(card, "Icon", {0, 80}, {64, 64}, "coin_1");
+    item.CountText = &ShopParts::AddText(card, "Count", {0, 30}, {128, 26}, 18.0f, ShopParts::kMuted);
+    item.FruitImage = &UIFactory::Icon(card, "Fruit", {-32, -15}, {40, 40}, "apple_1");
+    item.FruitCountText = &ShopParts::AddText(card, "FruitCount", {22, -15}, {70, 30}, 22.0f);
+    item.progress = AddProgressBar(card, "Progress", {0, -55}, {110, 16}, ShopParts::kGreen);
+    item.TipText = &ShopParts::AddText(card, "Tip", {0, -105}, {124, 44}, 16.0f, ShopParts::kMuted);
     item.TipText->SetText("Race to find more");
-    item.goConvertButton = &ShopParts::AddButton(card, "ConvertButton", "Convert", {0, -110}, {150, 54}, ShopParts::kGreen, 22.0f);
+    item.goConvertButton = &ShopParts::AddButton(card, "ConvertButton", "Convert", {0, -110}, {118, 52}, ShopParts::kGreen, 20.0f);
     item.goConvertButton->onClick.push_back([&item] { item.ConvertOnClick(); });
     item.Init(i);
     items.push_back(&item);

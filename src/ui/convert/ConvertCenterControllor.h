@@ -43,7 +43,7 @@ class ConvertCenterControllor : public ShopDialog {
   ConvertCenterControllor() : ShopDialog(UISceneModuleType::ConvertCenter) {}
   static void RegisterTemplate(orvik::Pool& uiModules);
 
-  static constexpr float ItemLength = 200.0f;
+  static constexpr float ItemLength = 140.0f;
   std::vector<ConvertItem*> items;
   orvik::UIScrollArea* scroll = nullptr;
   orvik::Node* ItemContainer = nullptr;

@@ -58,7 +58,7 @@ void DailyMissionControllor::RegisterTemplate(Pool& uiModules) {
     DailyMissionControllor& box = root.AddComponent<DailyMissionControllor>();
     ShopParts::AddText(root, "Title", {0, 195}, {600, 50}, 40.0f).SetText("Daily missions");
     ShopParts::AddText(root, "Rule", {0, 155}, {800, 28}, 20.0f, ShopParts::kMuted)
-        .SetText("New missions every day. Collect one and the next, harder one counts from today's start.");
+        .SetText("New missions every day. A collected mission's next one counts all of today.");
     for (int i = 0; i < 3; ++i) {
       Node& row = world.CreateNode("DailyMissionItem" + std::to_string(i + 1), &root);
       row.localPosition = {0.0f, 75.0f - static_cast<float>(i) * 118.0f, 0.0f};
@@ -67,10 +67,11 @@ void DailyMissionControllor::RegisterTemplate(Pool& uiModules) {
       item.slot = i;
       item.icon = &UIFactory::Icon(row, "Icon", {-340, 0}, {70, 70}, "flybomb_1");
       item.nameText = &ShopParts::AddText(row, "Name", {-75, 22}, {430, 30}, 22.0f, ShopParts::kInk, UIText::Align::Left);
-      item.progress = AddProgressBar(row, "Progress", {-110, -18}, {360, 20}, ShopParts::kGreen);
-      item.progressText = &ShopParts::AddText(row, "ProgressText", {105, -18}, {90, 26}, 20.0f);
-      item.rewardIcon = &UIFactory::Icon(row, "RewardIcon", {175, 0}, {44, 44}, "coin_1");
-      item.rewardText = &ShopParts::AddText(row, "Reward", {245, 0}, {80, 30}, 22.0f, ShopParts::kInk, UIText::Align::Left);
+      // The reward's count stops short of the button, whose caption may be "In progress".
+      item.progress = AddProgressBar(row, "Progress", {-125, -18}, {330, 20}, ShopParts::kGreen);
+      item.progressText = &ShopParts::AddText(row, "ProgressText", {85, -18}, {80, 26}, 20.0f);
+      item.rewardIcon = &UIFactory::Icon(row, "RewardIcon", {150, 0}, {44, 44}, "coin_1");
+      item.rewardText = &ShopParts::AddText(row, "Reward", {210, 0}, {64, 30}, 22.0f, ShopParts::kInk, UIText::Align::Left);
       item.getButton = &ShopParts::AddButton(row, "GetButton", "Collect", {320, 0}, {130, 54}, ShopParts::kGreen, 20.0f);
       item.getButton->onClick.push_back([&item] { item.GetOnClick(); });
       box.items[i] = &item;

@@ -24,6 +24,7 @@
 #include "ui/menu/LevelInfoControllor.h"
 #include "ui/menu/LevelSelectItem.h"
 #include "ui/menu/MenuDialog.h"
+#include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIBoxTween.h"
 #include "ui/sound/AudioManger.h"
 
@@ -187,7 +188,11 @@ void LevelSelectControllor::Show() {
   InitData();
   UIBoxBase::Show();
   if (BGManager* background = BGManager::Instance()) background->Hide();
-  if (const LevelSelectItem* current = Item(CurChallengeLevel)) SetCenterPosition(current->GetNode());
+  if (const LevelSelectItem* current = Item(CurChallengeLevel)) {
+    SetCenterPosition(current->GetNode());
+    // The keys start on the level to beat, as the player's eye does.
+    if (current->goLevelButton) PublicSceneObject::Instance().firstFocus = current->goLevelButton->GetNode().Handle();
+  }
   StartRoutine("DelayShowLevelInfo", DelayShowLevelInfo());
 }
 

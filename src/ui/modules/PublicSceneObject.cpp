@@ -16,6 +16,7 @@
 #include "platform/World.h"
 #include "race/session/GameData.h"
 #include "ui/modules/QualitySetting.h"
+#include "ui/modules/UIModuleManager.h"
 #include "ui/modules/UISceneModuleTable.h"
 
 using namespace orvik;
@@ -149,6 +150,7 @@ void PublicSceneObject::RegisterBoxAllButton(const std::vector<UIButton*>& list,
 
 void PublicSceneObject::ChangeLayerEvent(std::uint32_t mask) {
   currentMask = mask;
+  firstFocus = {};
   StopRoutine("DelayShowFocusPoint");
   focusPending = false;
   // The old layer's button must not take Enter while the new layer's focus is not placed.
@@ -176,8 +178,9 @@ bool PublicSceneObject::ShowPendingFocus() {
 
 void PublicSceneObject::CollectShownButtons(std::uint32_t mask) {
   curSelectBtnList.clear();
+  const UIModuleManager* manager = CurrentUIManager();
   for (NodeHandle handle : layerBtnDic[mask])
-    if (const Node* node = GetWorld().Get(handle); node && node->ActiveInHierarchy())
+    if (const Node* node = GetWorld().Get(handle); node && node->ActiveInHierarchy() && !(manager && manager->IsCovered(*node)))
       curSelectBtnList.push_back(handle);
 }
 
@@ -262,6 +265,7 @@ void PublicSceneObject::PlaceBtnToGrid(bool focus) {
   btnPlaceGrid.assign(static_cast<std::size_t>(xCount * yCount), NodeHandle{});
   UIButton* chosen = nullptr;
   bool preferred = false;
+  bool pressable = false;
   for (NodeHandle handle : curSelectBtnList) {
     const Node* node = GetWorld().Get(handle);
     UIButton* button = node ? node->GetComponent<UIButton>() : nullptr;
@@ -270,13 +274,18 @@ void PublicSceneObject::PlaceBtnToGrid(bool focus) {
     btnPlaceGrid[static_cast<std::size_t>(gx * yCount + gy)] = handle;
     if (focus) {
       if (handle == focusPoint.curFocusItem) x = gx, y = gy;
-    } else if (!preferred) {
-      // The last placed button unless one of them is the obvious one to press.
-      chosen = button;
-      x = gx;
-      y = gy;
-      preferred = IsFirstBtn(*button);
+      continue;
     }
+    // The last placed button unless one of them is the obvious one to press; a button that
+    // cannot be pressed now (a locked level, a reward not yet earned) only while no other can.
+    const bool interactable = button->Interactable();
+    const bool named = interactable && handle == firstFocus;
+    if ((preferred && !named) || (pressable && !interactable)) continue;
+    chosen = button;
+    x = gx;
+    y = gy;
+    pressable = interactable;
+    preferred = named || (interactable && IsFirstBtn(*button));
   }
   if (chosen) SetFocus(*chosen);
 }

@@ -52,6 +52,9 @@ class PublicSceneObject : public orvik::Component,
   int xCount = 0;
   int yCount = 0;
   std::vector<orvik::NodeHandle> btnPlaceGrid;  // xCount x yCount, column by column
+  // The button a screen's focus starts on when it can be pressed (the level map's level to
+  // beat), set by the screen as it shows; a change of input layer forgets it.
+  orvik::NodeHandle firstFocus;
 
   // A screen that takes the navigation keys for itself (the race display steering with the
   // arrows, the tutorial pressing its pointed-at button) sets this; true means the key was

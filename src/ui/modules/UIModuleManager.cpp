@@ -190,6 +190,17 @@ Node* UIModuleManager::GetBoxNode(UISceneModuleType type) const {
   return Valid(type) ? GetWorld().Get(boxNodes[Index(type)]) : nullptr;
 }
 
+bool UIModuleManager::IsCovered(const Node& node) const {
+  const NodeHandle current = boxNodes[Index(curBoxType)];
+  const NodeHandle bar = boxNodes[Index(UISceneModuleType::PropertyDisplay)];
+  for (const Node* up = &node; up; up = up->Parent()) {
+    const NodeHandle handle = up->Handle();
+    if (handle == current || handle == bar) return false;
+    if (std::find(boxNodes.begin(), boxNodes.end(), handle) != boxNodes.end()) return true;
+  }
+  return false;
+}
+
 void UIModuleManager::ApplyLayerAndBackdrop() {
   if (EventLayerController* controller = EventLayerController::Instance())
     controller->SetEventLayer(curBoxType);

@@ -49,6 +49,10 @@ class UIModuleManager : public orvik::Component {
   // build or at all).
   UIBoxBase* GetBox(UISceneModuleType type) const;
   orvik::Node* GetBoxNode(UISceneModuleType type) const;
+  // Whether `node` belongs to a screen that another one on its input layer covers now (the
+  // main screen under the level map): its buttons are on the layer but out of the player's
+  // reach. The counter bar, shown over every screen, is never covered.
+  bool IsCovered(const orvik::Node& node) const;
   bool IsCreating() const;
   // The scene is being left: no more modules are made, so none registers its buttons after
   // the loading page has cleared the focus registry.
