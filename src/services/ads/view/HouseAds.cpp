@@ -72,9 +72,9 @@ HouseAdPanel& HouseAdPanel::Build(World& world) {
   });
   UIFactory::Panel(root, "Card", {0, 10}, {860, 440}, kCard);
   panel.tag = &UIFactory::Label(root, "Tag", {-100, 200}, {640, 30}, "Orvik Kart", 22.0f, kGold, UIText::Align::Left);
-  panel.title = &UIFactory::Label(root, "Title", {90, 140}, {600, 70}, "", 48.0f, kGold, UIText::Align::Left);
-  panel.picture = &UIFactory::Icon(root, "Picture", {-270, 40}, {240, 240}, "coin_1");
-  panel.body = &UIFactory::Label(root, "Body", {90, 30}, {560, 150}, "", 26.0f, Color(1.0f), UIText::Align::Left);
+  panel.title = &UIFactory::Label(root, "Title", {150, 140}, {520, 70}, "", 48.0f, kGold, UIText::Align::Left);
+  panel.picture = &UIFactory::Icon(root, "Picture", {-270, 40}, {220, 220}, "coin_1");
+  panel.body = &UIFactory::Label(root, "Body", {150, 30}, {520, 150}, "", 26.0f, Color(1.0f), UIText::Align::Left);
   panel.barBack = &UIFactory::Panel(root, "BarBack", {-90, -130}, {560, 30}, Color(0.08f, 0.12f, 0.25f, 1.0f));
   panel.bar = &UIFactory::Panel(root, "Bar", {-90, -130}, {560, 30}, kGold, "white");
   panel.bar->type = UISprite::Type::Filled;
