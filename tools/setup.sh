@@ -22,6 +22,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libgles-dev libegl-dev
   clang libclang-rt-14-dev
   time strace
+  python3-matplotlib
   desktop-file-utils appstream help2man
 )
 # The arm64 build is headless: the tests and races that run under emulation need no window,

@@ -1,0 +1,94 @@
+"""Writes the Markdown report."""
+
+from verdict import WALL_RATE, walls
+
+
+def _percent(rate):
+    return f"{rate:.0%}"
+
+
+def _career_lines(career, names):
+    races = career.races
+    retries = sum(1 for entry in races if not (entry.race.summary and entry.race.summary["win"]))
+    if career.failed_run:
+        outcome = f"**ended by a run without a summary** at level {races[-1].race.level}: {career.failed_run}"
+    elif career.stalled_at:
+        outcome = f"**stalls at level {career.stalled_at}**"
+    else:
+        outcome = f"**finishes level {career.last_level}**"
+    held = races[-1].model_id if races else 0
+    bought = [model for entry in races for model in entry.bought]
+    lines = [
+        f"- The career {outcome}: {len(races)} races over {career.days} days "
+        f"({len(races) - retries} won, {retries} lost and raced again), {career.sign_in_days} sign-ins collected.",
+        f"- Upgrades bought by the greedy rule: {', '.join(names(model) for model in bought) or 'none'}; "
+        f"it ends on {names(held)}.",
+    ]
+    most = sorted({entry.race.level for entry in races}, key=lambda level: -career.attempts(level))[:3]
+    lines.append("- Most raced levels: " + ", ".join(f"{level} ({career.attempts(level)} races)" for level in most))
+    return lines
+
+
+def write(path, context):
+    levels, states_by_level, held, verdicts = (context[key] for key in ("levels", "states", "held", "verdicts"))
+    names, career, held_rates = context["names"], context["career"], context["held_rates"]
+    start_wins = sum(1 for level in levels if states_by_level[level][0].win_rate >= WALL_RATE)
+    held_wins = sum(1 for level in levels if held_rates[level] >= WALL_RATE)
+    found_walls = walls(held_rates)
+    state_names = [names(state.model_id) for state in states_by_level[levels[0]]]
+    out = [
+        "# Balance report",
+        "",
+        f"Written by `{context['command']}` in {context['seconds']:.0f} s: {context['runs']} headless races of the "
+        f"real game ({len(levels)} levels × {len(state_names)} upgrade states × {context['seeds']} seeds, each on a "
+        f"fresh profile with the level open and the character owned) and a simulated career. The bot drives.",
+        "",
+        "## Findings",
+        "",
+        f"- Won at least {_percent(WALL_RATE)} of the time with the starting character: {start_wins} of "
+        f"{len(levels)} levels; with what the career holds by then: {held_wins} of {len(levels)}.",
+        "- Walls (three or more levels in a row below that rate with what the career holds): "
+        + (", ".join(f"levels {first}–{last}" for first, last in found_walls) or "none") + ".",
+        *_career_lines(career, names),
+        f"- Runs without a valid summary line: {len(context['failed'])}"
+        + ("." if not context["failed"] else " (listed at the end)."),
+        "",
+        "The greedy rule: after every race, step the raced character up as long as the wallet pays for the next "
+        "step. A day is one full stamina bar (10 races); the sign-in is collected at the start of each day on the "
+        "game's `--clock`. A level lost 12 times in a row ends the career there.",
+        "",
+        "## Charts",
+        "",
+        "![Win rate per level](balance/win-rate.png)",
+        "",
+        "![Difficulty curve](balance/difficulty.png)",
+        "",
+        "![Income against prices](balance/income.png)",
+        "",
+        "## Levels",
+        "",
+        "Win rate per upgrade state; *held* is the character the career raced the level with first. Time is the "
+        "starting character's race time over the level's time limit; coins and jewels are what a first race of "
+        "the level with it earned on average (race, stars and their gifts).",
+        "",
+        "| Level | Mode | " + " | ".join(state_names) + " | Held | Stars | Time | Coins | Jewels | Verdict |",
+        "|---" * (len(state_names) + 8) + "|",
+    ]
+    for level in levels:
+        states, start = states_by_level[level], states_by_level[level][0]
+        out.append(
+            f"| {level} | {context['modes'][level]} | " + " | ".join(_percent(s.win_rate) for s in states)
+            + f" | {names(held[level])} | {max(s.best_stars for s in states)} | {start.time_share:.2f} | "
+            f"{start.mean_coins:.0f} | {start.mean_jewels:.1f} | {verdicts[level]} |")
+    out += ["", "## Career, level by level", "", "| Level | Races | First raced on day | With | Bought after it |",
+            "|---|---|---|---|---|"]
+    for level in sorted({entry.race.level for entry in career.races}):
+        entries = [entry for entry in career.races if entry.race.level == level]
+        bought = [names(model) for entry in entries for model in entry.bought]
+        out.append(f"| {level} | {len(entries)} | {entries[0].day} | {names(entries[0].model_id)} | "
+                   f"{', '.join(bought)} |")
+    if context["failed"]:
+        out += ["", "## Runs without a valid summary line", ""]
+        out += [f"- level {race.level}, seed {race.seed}: {race.problem}" for race in context["failed"]]
+    with open(path, "w", encoding="utf-8") as file:
+        file.write("\n".join(out) + "\n")

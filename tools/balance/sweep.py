@@ -1,0 +1,24 @@
+"""Every level raced with every upgrade state of the starting character, on fresh profiles."""
+
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+
+def _race_on_fresh_profile(game, level, model_id, seed):
+    with tempfile.TemporaryDirectory(prefix="orvik-balance-") as data_dir:
+        # The profile stands where a player racing this level for the first time stands: the
+        # level is open (skills come with the levels reached) and the character is owned.
+        game.profile(data_dir, "open", level)
+        game.profile(data_dir, "own", model_id)
+        return game.race(data_dir, level, seed)
+
+
+def sweep(game, levels, states, seeds, jobs):
+    """{(level, model id): [Race per seed]} for every level, state and seed."""
+    cases = [(level, state, seed) for level in levels for state in states for seed in seeds]
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        races = list(pool.map(lambda case: _race_on_fresh_profile(game, *case), cases))
+    results = {}
+    for (level, state, _), race in zip(cases, races):
+        results.setdefault((level, state), []).append(race)
+    return results
