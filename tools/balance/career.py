@@ -2,6 +2,8 @@
 collect the daily sign-in on a clock that moves a day after every full stamina bar."""
 
 import datetime
+import json
+import subprocess
 import tempfile
 from dataclasses import dataclass, field
 
@@ -69,36 +71,45 @@ def _collect_sign_in(game, data_dir, career):
 
 def simulate(game, characters, last_level, max_races):
     career = Career(last_level=last_level)
-    with tempfile.TemporaryDirectory(prefix="orvik-career-") as data_dir:
-        profile = game.show(data_dir)
-        model_id = profile["selected"]
-        losses = 0
-        races_today = 0
-        while True:
-            if len(career.races) == max_races:
-                career.stalled_at = profile["frontier"]
-                break
-            sign_in = {}
-            if races_today == 0:
-                sign_in = _collect_sign_in(game, data_dir, career)
-            clock = FIRST_DAY + datetime.timedelta(days=career.days - 1, minutes=races_today * MINUTES_PER_RACE)
-            # The last level stays the frontier once it is won: the win of it ends the career.
-            level = profile["frontier"]
-            race = game.race(data_dir, level, len(career.races) + 1, clock.isoformat())
-            entry = CareerRace(len(career.races) + 1, career.days, model_id, race, sign_in=sign_in)
-            career.races.append(entry)
-            if race.summary is None:
-                career.failed_run = race.problem
-                break
-            losses = 0 if race.summary["win"] else losses + 1
-            if losses >= STALL_RETRIES:
-                career.stalled_at = level
-                break
-            model_id, entry.bought = _spend(game, data_dir, characters, model_id)
-            profile = game.show(data_dir)
-            if race.summary["win"] and level >= last_level:
-                break
-            races_today = (races_today + 1) % RACES_PER_DAY
-            if races_today == 0:
-                career.days += 1
+    try:
+        with tempfile.TemporaryDirectory(prefix="orvik-career-") as data_dir:
+            _race_on(career, game, characters, data_dir, max_races)
+    except (OSError, RuntimeError, subprocess.SubprocessError, json.JSONDecodeError) as error:
+        career.failed_run = f"the profile could not be prepared or read: {error}"
     return career
+
+
+def _race_on(career, game, characters, data_dir, max_races):
+    """Races on the profile in `data_dir` until the last level is won, a level is lost
+    STALL_RETRIES times in a row, a run gives no summary or `max_races` are raced."""
+    profile = game.show(data_dir)
+    model_id = profile["selected"]
+    losses = 0
+    races_today = 0
+    while True:
+        if len(career.races) == max_races:
+            career.stalled_at = profile["frontier"]
+            break
+        sign_in = {}
+        if races_today == 0:
+            sign_in = _collect_sign_in(game, data_dir, career)
+        clock = FIRST_DAY + datetime.timedelta(days=career.days - 1, minutes=races_today * MINUTES_PER_RACE)
+        # The last level stays the frontier once it is won: the win of it ends the career.
+        level = profile["frontier"]
+        race = game.race(data_dir, level, len(career.races) + 1, clock.isoformat())
+        entry = CareerRace(len(career.races) + 1, career.days, model_id, race, sign_in=sign_in)
+        career.races.append(entry)
+        if race.summary is None:
+            career.failed_run = race.problem
+            break
+        losses = 0 if race.summary["win"] else losses + 1
+        if losses >= STALL_RETRIES:
+            career.stalled_at = level
+            break
+        model_id, entry.bought = _spend(game, data_dir, characters, model_id)
+        profile = game.show(data_dir)
+        if race.summary["win"] and level >= career.last_level:
+            break
+        races_today = (races_today + 1) % RACES_PER_DAY
+        if races_today == 0:
+            career.days += 1

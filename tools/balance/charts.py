@@ -62,7 +62,8 @@ def income_against_prices(path, career, price_lines):
     earned = {"Coin": list(itertools.accumulate(entry.coins_earned for entry in career.races)),
               "Jewel": list(itertools.accumulate(entry.jewels_earned for entry in career.races))}
     for axis, currency in zip(axes, ("Coin", "Jewel")):
-        axis.plot(numbers, earned[currency], color="tab:blue", label=f"{currency.lower()}s earned (races, sign-in)")
+        axis.plot(numbers, earned[currency], color="tab:blue",
+                  label=f"{currency.lower()}s earned (races, sign-in), net of skills the bot bought")
         for label, total in price_lines[currency]:
             axis.axhline(total, linestyle=":", linewidth=1, color="tab:red")
             axis.text(numbers[0] if numbers else 0, total, " " + label, fontsize=7, va="bottom", color="tab:red")
@@ -70,7 +71,7 @@ def income_against_prices(path, career, price_lines):
         for number in bought:
             axis.axvline(number, color="tab:green", linewidth=0.8, alpha=0.5)
         axis.set_ylabel(f"{currency.lower()}s")
-        axis.legend(fontsize=8, loc="upper left")
+        axis.legend(fontsize=8, loc="center right")
     axes[0].set_title("Income of the simulated career against prices (green: an upgrade bought)")
     axes[1].set_xlabel("career race")
     _save(figure, path)

@@ -25,7 +25,10 @@ def _career_lines(career, names):
         f"it ends on {names(held)}.",
     ]
     most = sorted({entry.race.level for entry in races}, key=lambda level: -career.attempts(level))[:3]
-    lines.append("- Most raced levels: " + ", ".join(f"{level} ({career.attempts(level)} races)" for level in most))
+    if most and career.attempts(most[0]) > 1:
+        lines.append("- Most raced levels: " + ", ".join(f"{level} ({career.attempts(level)} races)" for level in most))
+    else:
+        lines.append("- Every level it reached was won at its first race.")
     return lines
 
 
@@ -69,7 +72,8 @@ def write(path, context):
         "",
         "Win rate per upgrade state; *held* is the character the career raced the level with first. Time is the "
         "starting character's race time over the level's time limit; coins and jewels are what a first race of "
-        "the level with it earned on average (race, stars and their gifts).",
+        "the level with it earned on average (race, stars and their gifts), net of the skills the bot bought with "
+        "jewels once its stock ran out, which is why some jewel figures are negative.",
         "",
         "| Level | Mode | " + " | ".join(state_names) + " | Held | Stars | Time | Coins | Jewels | Verdict |",
         "|---" * (len(state_names) + 8) + "|",
