@@ -119,7 +119,7 @@ def main():
         "levels": options.levels, "states": states_by_level, "held": held, "held_rates": held_rates,
         "verdicts": verdicts, "names": names, "career": career, "failed": failed, "seeds": options.seeds,
         "runs": sum(len(races) for races in results.values()) + len(career.races),
-        "seconds": time.monotonic() - began, "command": command,
+        "seconds": time.monotonic() - began, "command": command, "missions": missions,
         "modes": {level: levels_table[level].mode for level in options.levels}})
     for run in failed:
         print(f"tools/balance: level {run.level} seed {run.seed}: {run.problem}", file=sys.stderr)

@@ -7,6 +7,11 @@ def _percent(rate):
     return f"{rate:.0%}"
 
 
+def _missed(state, names):
+    return ", ".join(f"{names.get(mission, mission)} {count}/{state.runs}"
+                     for mission, count in state.missed.items() if count) or "–"
+
+
 def _career_lines(career, names):
     races = career.races
     retries = sum(1 for entry in races if not (entry.race.summary and entry.race.summary["win"]))
@@ -52,6 +57,8 @@ def write(path, context):
         f"{len(levels)} levels; with what the career holds by then: {held_wins} of {len(levels)}.",
         "- Walls (three or more levels in a row below that rate with what the career holds): "
         + (", ".join(f"levels {first}–{last}" for first, last in found_walls) or "none") + ".",
+        "- Levels with a star no upgrade state reached: "
+        + (", ".join(str(level) for level in levels if "never reached" in verdicts[level]) or "none") + ".",
         *_career_lines(career, names),
         f"- Runs without a valid summary line: {len(context['failed'])}"
         + ("." if not context["failed"] else " (listed at the end)."),
@@ -73,17 +80,19 @@ def write(path, context):
         "Win rate per upgrade state; *held* is the character the career raced the level with first. Time is the "
         "starting character's race time over the level's time limit; coins and jewels are what a first race of "
         "the level with it earned on average (race, stars and their gifts), net of the skills the bot bought with "
-        "jewels once its stock ran out, which is why some jewel figures are negative.",
+        "jewels once its stock ran out, which is why some jewel figures are negative. *Missed* counts the starting "
+        "character's runs that did not achieve each mission.",
         "",
-        "| Level | Mode | " + " | ".join(state_names) + " | Held | Stars | Time | Coins | Jewels | Verdict |",
-        "|---" * (len(state_names) + 8) + "|",
+        "| Level | Mode | " + " | ".join(state_names) + " | Held | Stars | Time | Coins | Jewels | Missed | Verdict |",
+        "|---" * (len(state_names) + 9) + "|",
     ]
     for level in levels:
         states, start = states_by_level[level], states_by_level[level][0]
         out.append(
             f"| {level} | {context['modes'][level]} | " + " | ".join(_percent(s.win_rate) for s in states)
             + f" | {names(held[level])} | {max(s.best_stars for s in states)} | {start.time_share:.2f} | "
-            f"{start.mean_coins:.0f} | {start.mean_jewels:.1f} | {verdicts[level]} |")
+            f"{start.mean_coins:.0f} | {start.mean_jewels:.1f} | {_missed(start, context['missions'])} | "
+            f"{verdicts[level]} |")
     out += ["", "## Career, level by level", "", "| Level | Races | First raced on day | With | Bought after it |",
             "|---|---|---|---|---|"]
     for level in sorted({entry.race.level for entry in career.races}):

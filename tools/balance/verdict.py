@@ -18,6 +18,7 @@ class StateFigures:
     mean_coins: float
     mean_jewels: float
     achieved: set = field(default_factory=set)  # mission ids achieved in some run
+    missed: dict = field(default_factory=dict)  # mission id: runs that did not achieve it
 
 
 def figures(level, model_id, races):
@@ -30,7 +31,8 @@ def figures(level, model_id, races):
         sum(race.summary["rank"] for race in good) / count,
         sum(race.summary["raceTime"] for race in good) / count / max(level.time_limit, 1.0),
         max((race.summary["stars"] for race in good), default=0),
-        sum(race.coins for race in good) / count, sum(race.jewels for race in good) / count, achieved)
+        sum(race.coins for race in good) / count, sum(race.jewels for race in good) / count, achieved,
+        {mission: sum(mission not in race.achieved_missions() for race in good) for mission, _ in level.missions})
 
 
 def affordable_states(states, held):
