@@ -74,6 +74,9 @@ printf 'http://127.0.0.1/p/a.png;https://cdn.example.org/b.png?v=2;https://store
 printf 'http://h/..;http://h/../x.png;http://h/PlayerData?.png;http://h/c.png;;https://s/a' >"$seeds/MoreGamesList/hostile.txt"
 printf 'a.png;https://store.example.org/a;b.png;;' >"$seeds/MoreGamesList/link-file.txt"
 printf 'true;2' >"$seeds/MoreGamesList/update-flag.txt"
+# Replays: races recorded by the game (a bot's and a player's with a pause), kept in the tree.
+mkdir -p "$seeds/ReplayFile"
+cp "$root"/fuzz/seeds/ReplayFile/*.replay "$seeds/ReplayFile/"
 
 status=0
 for target in $targets; do

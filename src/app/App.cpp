@@ -12,6 +12,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/SaveFailures.h"
@@ -175,7 +176,56 @@ bool App::LevelExists() const {
 }
 
 bool App::StartsInRace() const {
-  return options.level || options.endless || (options.autoplay && !options.script);
+  return options.level || options.endless || options.replay || (options.autoplay && !options.script);
+}
+
+std::filesystem::path App::InDataFolder(const std::filesystem::path& name) {
+  return name.has_parent_path() ? name : Files::DataFolder() / name;
+}
+
+bool App::LoadReplay() {
+  const std::filesystem::path path = InDataFolder(*options.replay);
+  std::string problem;
+  std::optional<ReplayFile> file;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error)
+    problem = "it cannot be read (" + error.message() + ")";
+  else if (size > ReplayFile::kMaxBytes)
+    problem = "it is larger than any replay";
+  else if (const std::optional<std::string> text = Files::ReadFile(path))
+    file = ReplayFile::Decode(*text, problem);
+  else
+    problem = "it cannot be read";
+  if (file && JsonText::GetInt(file->profile, "SelectedModel") != file->character.id) {
+    problem = "its character and its profile values disagree";
+    file.reset();
+  } else if (file && ReplayFile::CharacterOf(file->character.id) != file->character) {
+    problem = "it was recorded with other character values than this game's tables hold";
+    file.reset();
+  }
+  if (!file) {
+    std::fprintf(stderr, "orvik-kart: the replay %s cannot be played: %s\n", path.string().c_str(), problem.c_str());
+    return false;
+  }
+  replay = std::move(file);
+  // Nothing the replayed race pays is written: the player's own profile stays as it is.
+  PlayerData::Instance().TakeReplayValues(replay->profile);
+  return true;
+}
+
+void App::EndReplay(const std::string& summary) {
+  if (replayEnded) return;
+  replayEnded = true;
+  std::printf("%s\n", summary.c_str());
+  std::fflush(stdout);
+  // A race left before its results has no line to hold the replay to.
+  if (!replay->summary.empty() && summary != replay->summary) {
+    replayDiffered = true;
+    std::fprintf(stderr, "orvik-kart: the replay did not end as its recording did\n  recorded: %s\n  replayed: %s\n",
+                 replay->summary.c_str(), summary.c_str());
+  }
+  session->Quit();
 }
 
 std::optional<std::string> App::ReadScript(std::string& problem) const {
@@ -208,8 +258,9 @@ int App::Run() {
   // Checked before anything is written, so a mistyped level leaves no trace.
   if (!LevelExists()) return 2;
   if (!OpenDataFolder()) return 1;
+  if (options.replay && !LoadReplay()) return 2;
   if (!OpenBackend()) return 1;
-  Device::SeedAll(options.seed);
+  Device::SeedAll(replay ? replay->seed : options.seed);
 #if ORVIK_HAS_WEB
   web = std::make_unique<CurlWeb>();
   Web::SetCurrent(web.get());
@@ -218,6 +269,14 @@ int App::Run() {
   GameSessionOptions game;
   game.autoplay = options.autoplay;
   game.revive = options.revive;
+  game.seed = options.seed;
+  if (options.record) game.recordTo = InDataFolder(*options.record);
+  if (replay) {
+    game.replay = &*replay;
+    // Past the end of a recording that never reached its results, the race stands as it was
+    // left.
+    game.onReplayOver = [this] { EndReplay(session->CurrentRaceSummary()); };
+  }
   if (options.script) {
     std::string problem;
     const auto text = ReadScript(problem);
@@ -237,6 +296,10 @@ int App::Run() {
     };
   }
   game.onRaceFinished = [this](const std::string& summary) {
+    if (replay) {
+      EndReplay(summary);
+      return;
+    }
     if (!options.autoplay) return;
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
@@ -252,7 +315,7 @@ int App::Run() {
   const long long frames = session->Run(options.frames);
   Log::Info("orvik-kart: stopped after ", frames, " frames");
   session->SaveAll();
-  if (session->RaceRefused() || scriptFailed) return 1;
+  if (session->RaceRefused() || scriptFailed || replayDiffered) return 1;
   if (options.autoplay && session->RaceSummary().empty()) {
     const std::string summary = session->CurrentRaceSummary();
     if (!summary.empty()) std::printf("%s\n", summary.c_str());

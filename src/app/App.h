@@ -8,6 +8,7 @@
 #include "platform/Backend.h"
 #include "platform/Render.h"
 #include "platform/Web.h"
+#include "race/replay/ReplayFile.h"
 #include "scenes/GameSession.h"
 
 // The game as the command line asks for it: the data folder, the backend with its renderer
@@ -34,6 +35,13 @@ class App {
   // A race on the command line goes straight into it; everything else opens the menu.
   bool StartsInRace() const;
   std::optional<std::string> ReadScript(std::string& problem) const;
+  // --record and --replay name a file in the data folder unless they name a folder too.
+  static std::filesystem::path InDataFolder(const std::filesystem::path& name);
+  // Reads and checks the --replay file and makes the profile the replay's; false, with a
+  // message, for a file that cannot be played.
+  bool LoadReplay();
+  // The replayed race's summary, told against the recorded one; then the game stops.
+  void EndReplay(const std::string& summary);
 
   LaunchOptions options;
   std::unique_ptr<orvik::Backend> backend;
@@ -43,4 +51,7 @@ class App {
   std::unique_ptr<orvik::Web> web;
   std::unique_ptr<GameSession> session;
   bool scriptFailed = false;
+  std::optional<ReplayFile> replay;
+  bool replayEnded = false;
+  bool replayDiffered = false;
 };

@@ -57,6 +57,16 @@ std::string UsageText() {
          "                    clock +AMOUNT, expect VALUE OP WANTED, shot FILE), then quit;\n"
          "                    with --autoplay the bot drives the races the script starts;\n"
          "                    exit 1 when an expectation fails\n"
+         "  --record FILE     write each race down to FILE, as every race is written to\n"
+         "                    last.replay in the data folder (a name without a folder is a\n"
+         "                    file in the data folder)\n"
+         "  --replay FILE     race a recorded race again, in a window or with --headless, and\n"
+         "                    print its summary line, which is the recorded race's byte for\n"
+         "                    byte; the profile stays as it is (a name without a folder is a\n"
+         "                    file in the data folder, e.g. --replay last.replay). A file that\n"
+         "                    is damaged, cut short, not a replay or from a newer version of\n"
+         "                    the game is refused (status 2); a replay that ends otherwise than\n"
+         "                    its recording gives status 1\n"
          "\n"
          "Exit status: 0 done; 1 could not start or finish (for example, another instance\n"
          "uses the data folder); 2 bad command line; 3 progress could not be saved;\n"
@@ -142,6 +152,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         else
           options.script = std::filesystem::path(*text);
       }
+    } else if (arg == "--record" || arg == "--replay") {
+      if (auto text = value()) {
+        if (text->empty())
+          parsed.error = std::string(arg) + " needs a file name";
+        else
+          (arg == "--record" ? options.record : options.replay) = std::filesystem::path(*text);
+      }
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
     } else if (arg == "--windowed") {
@@ -179,5 +196,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     parsed.error = "--fps-cap paces a window: a headless run takes --frame-rate";
   if (parsed.error.empty() && options.frameRate && !options.headless)
     parsed.error = "--frame-rate sets the pace of a headless run: add --headless (a window runs at the screen's rate)";
+  if (parsed.error.empty() && options.replay &&
+      (options.level || options.endless || options.autoplay || options.revive || options.script || options.record))
+    parsed.error =
+        "--replay races the file's own race: it takes no --level, --levels, --endless, --autoplay, --revive, "
+        "--script or --record";
   return parsed;
 }

@@ -29,6 +29,10 @@ struct LaunchOptions {
   // on from it in real time; a headless run's moves with its frames.
   std::optional<std::int64_t> clock;
   std::optional<std::filesystem::path> script;  // key presses to play (see scenes/KeyScript.h)
+  // --record: where each race is written down as well as the data folder's last.replay;
+  // --replay: the race to play again. A bare name is a file in the data folder.
+  std::optional<std::filesystem::path> record;
+  std::optional<std::filesystem::path> replay;
 };
 
 struct ParsedCommandLine {

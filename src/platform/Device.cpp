@@ -92,6 +92,12 @@ void RandomStream::Seed(std::uint64_t seed) {
   for (std::uint64_t& word : state) word = SplitMix(seed);
 }
 
+RandomStream::State RandomStream::CurrentState() const { return {state[0], state[1], state[2], state[3]}; }
+
+void RandomStream::SetState(const State& from) {
+  for (std::size_t i = 0; i < from.size(); ++i) state[i] = from[i];
+}
+
 // xoshiro256**: the upper half of each 64-bit result is the strongest.
 std::uint32_t RandomStream::NextU32() {
   const std::uint64_t result = Rotl(state[1] * 5, 7) * 9;

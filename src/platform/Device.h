@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,11 @@ class RandomStream {
   float Range(float min, float max);
   // A float in [0, 1).
   float Value();
+
+  // Where the stream stands: a race written down with it draws the same numbers again.
+  using State = std::array<std::uint64_t, 4>;
+  State CurrentState() const;
+  void SetState(const State& state);
 
  private:
   // An unbiased integer in [0, bound), for bound <= 2^32.

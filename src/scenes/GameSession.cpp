@@ -111,6 +111,10 @@ void GameSession::RegisterScenes() {
   race.autoplay = options.autoplay;
   race.drawn = backend.HasWindow();
   race.revive = options.revive;
+  race.replay = options.replay;
+  race.onReplayOver = options.onReplayOver;
+  race.recordTo = options.recordTo;
+  race.seed = options.seed;
   race.onFinished = [this](const std::string& summary) {
     raceSummary = summary;
     if (options.onRaceFinished) options.onRaceFinished(summary);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +14,8 @@
 #include "platform/World.h"
 #include "scenes/KeyScript.h"
 #include "shared/SceneType.h"
+
+struct ReplayFile;
 
 class HouseAds;
 
@@ -28,6 +32,12 @@ struct GameSessionOptions {
   // when the script stopped early, else empty).
   std::optional<KeyScript> script;
   std::function<void(const std::string& failure)> onScriptDone;
+  // The race to play again instead (see RaceSceneOptions), or where each race is written down
+  // besides last.replay, and the seed the run was started with.
+  const ReplayFile* replay = nullptr;
+  std::function<void()> onReplayOver;
+  std::optional<std::filesystem::path> recordTo;
+  std::uint64_t seed = 1;
 };
 
 // The game running on a backend: the world with its two scenes, the game loop, input, the

@@ -1,9 +1,11 @@
 #include "scenes/RaceScene.h"
 
+#include "data/profile/PlayerData.h"
 #include "outcome/OutcomeModules.h"
 #include "outcome/display/HintInGameControllor.h"
 #include "outcome/display/view/HintFireworks.h"
 #include "platform/InterpolatedNode.h"
+#include "platform/Device.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Physics.h"
 #include "platform/Pool.h"
@@ -23,6 +25,7 @@
 #include "race/drivers/AutoplayDriver.h"
 #include "race/drivers/AutoplayProps.h"
 #include "race/drivers/SteeringKeys.h"
+#include "race/replay/ReplayDriver.h"
 #include "race/rules/CarManager.h"
 #include "race/session/GameController.h"
 #include "race/session/GameData.h"
@@ -35,6 +38,7 @@
 #include "race/view/KartEngineSound.h"
 #include "race/view/TrackModels.h"
 #include "scenes/RaceLauncher.h"
+#include "scenes/RaceRecorder.h"
 #include "ui/modules/GameUIManager.h"
 #include "ui/sound/AudioManger.h"
 
@@ -75,8 +79,17 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   // A clip first played in a fixed step would be read from disk there, in the middle of the
   // race: the first crash would stutter.
   AudioManger::Instance().LoadClips();
+  // Where the race begins, before anything in it draws a number: a replay puts the rules
+  // stream back where its recording found it.
+  if (options.replay) Device::Rules().SetState(options.replay->rules);
+  ReplayFile start;
+  start.seed = options.seed;
+  start.rules = Device::Rules().CurrentState();
+  PlayerData& profile = PlayerData::Instance();
+  start.profile = profile.RaceValues();
+  start.character = ReplayFile::CharacterOf(profile.GetSelectedModel());
   // The session first: every later builder relies on the race's values.
-  BuildRaceSession(world);
+  const RaceSession session = BuildRaceSession(world);
 
   Node& managers = world.CreateNode("Manager");
   // Items only ever meet cars.
@@ -114,6 +127,16 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   RaceLauncher& launcher = director.AddComponent<RaceLauncher>();
   launcher.onFinished = options.onFinished;
   launcher.onRefused = options.onRefused;
+  if (options.replay) {
+    director.AddComponent<ReplayDriver>().Play(*options.replay, options.onReplayOver);
+    return;
+  }
+  RaceRecorder& recorder = session.controller->GetNode().AddComponent<RaceRecorder>();
+  recorder.Begin(std::move(start), *PlayerCommands::Instance(), options.recordTo);
+  launcher.onFinished = [&recorder, finished = options.onFinished](const std::string& summary) {
+    recorder.Finish(summary);
+    if (finished) finished(summary);
+  };
   if (options.autoplay) {
     director.AddComponent<AutoplayDriver>().takeRevive = options.revive;
     director.AddComponent<AutoplayProps>();

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace orvik {
@@ -8,6 +11,7 @@ class World;
 class GameController;
 class GameData;
 class GameUIManager;
+struct ReplayFile;
 
 // How a race scene is run from the command line.
 struct RaceSceneOptions {
@@ -20,6 +24,13 @@ struct RaceSceneOptions {
   std::function<void(const std::string& summary)> onFinished;
   // Called instead when the race cannot start, with the reason.
   std::function<void(const std::string& reason)> onRefused;
+  // A recorded race to play again: its presses are the only hands, and it says when the race
+  // runs past the recording without reaching its results. It outlives the scene.
+  const ReplayFile* replay = nullptr;
+  std::function<void()> onReplayOver;
+  // Otherwise the race is written down (last.replay, and here when given) with this seed.
+  std::optional<std::filesystem::path> recordTo;
+  std::uint64_t seed = 1;
 };
 
 // Builds the race scene: the session, the race screens, the track, the field of cars, the

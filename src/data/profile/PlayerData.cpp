@@ -45,7 +45,21 @@ PlayerData::PlayerData() : store(std::string(DataFileName)) {
   SaveData();
 }
 
-bool PlayerData::SaveData() { return store.Save(miniJsonData); }
+bool PlayerData::SaveData() { return replayProfile || store.Save(miniJsonData); }
+
+Json PlayerData::RaceValues() {
+  Json values = Json::object();
+  for (std::string_view key : kRaceValueKeys) values[std::string(key)] = GetProperty(key);
+  return values;
+}
+
+void PlayerData::TakeReplayValues(const Json& values) {
+  replayProfile = true;
+  miniJsonData = miniOriginalFileJsonData;
+  if (!values.is_object()) return;
+  for (std::string_view key : kRaceValueKeys)
+    if (const auto found = values.find(key); found != values.end()) miniJsonData[std::string(key)] = *found;
+}
 
 // Typed reads -----------------------------------------------------------------------------
 
@@ -75,7 +89,7 @@ T PlayerData::ReadAs(std::string_view key, std::string_view secondKey, std::stri
   }
   Log::Error("PlayerData: \"", KeyText(key, secondKey), "\" holds ", held, ", not ", kind,
              "; it takes its default ", fallback->dump());
-  store.KeepAsItWas();
+  if (!replayProfile) store.KeepAsItWas();
   Write(key, secondKey, *fallback);
   return *standIn;
 }

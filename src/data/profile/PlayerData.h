@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,8 +37,22 @@ class PlayerData : public IJsonData, public orvik::SingletonBase<PlayerData> {
   PlayerData();
 
   // Writes the whole live document (see ProfileStore). False, with the file untouched, when the
-  // profile could not be encoded or written.
+  // profile could not be encoded or written. A replay's profile is never written: true.
   bool SaveData();
+
+  // The values of the profile a race reads (the race chosen, the character and its level, the
+  // stocks and currencies it may spend, the frontier and stars the results judge by, the
+  // edition and the tutorial's state), as the profile holds them: what a replay file keeps.
+  static constexpr std::array<std::string_view, 15> kRaceValueKeys{
+      "GameMode",      "SelectedLevel",     "CurrentChallengeLevel", "SelectedModel", "SelectModelIsTestDrive",
+      "ModelState",    "Item",              "LevelStarState",        "LevelMissionState", "ForeverDoubleCoin",
+      "FreeRebornTimes", "IsNewPlayer",     "UIGuide",               "IsUIGuideEnd",  "PayVersionType"};
+  orvik::Json RaceValues();
+  // From here on this is a replay's profile: the default document with the replay's race
+  // values (keys not among them are ignored), read like any profile and never written, so a
+  // replayed race pays nothing a second time and the player's own profile stays as it is.
+  void TakeReplayValues(const orvik::Json& values);
+  bool IsReplayProfile() const { return replayProfile; }
 
   // Items and currencies. A value outside the enumeration (or text naming no member) logs
   // "Error Type : " and the value, reads 0 and stores nothing. Counts are not clamped at 0;
@@ -226,6 +241,7 @@ class PlayerData : public IJsonData, public orvik::SingletonBase<PlayerData> {
   void WriteLevelValue(std::string_view key, int level, int value, bool add);
 
   ProfileStore store;
+  bool replayProfile = false;
 };
 
 template <>

@@ -361,3 +361,31 @@ TEST_F(PlayerDataTest, DatesAndStamps) {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->unixSeconds, 1714567890);
 }
+
+// A replay's profile: the race values it names over the default document, nothing else it
+// names, and no save ever reaches the player's own file, bad values included.
+TEST_F(PlayerDataTest, AReplaysProfileTakesOnlyTheRaceValuesAndIsNeverWritten) {
+  PlayerData& profile = PlayerData::Instance();
+  profile.SetItemNum(ItemType::Coin, 12345);
+  profile.SetSignInTimes(5);
+  ASSERT_TRUE(profile.SaveData());
+  const std::string own = *Files::ReadAll("PlayerData");
+
+  Json values = profile.RaceValues();
+  EXPECT_EQ(values.size(), PlayerData::kRaceValueKeys.size());
+  values["SelectedLevel"] = 7;
+  values["Item"]["Jewel"] = 3;
+  values["SignInTimes"] = 6;          // not a race value: ignored
+  values["ForeverDoubleCoin"] = "x";  // a wrong type reads its default, as in any profile
+  profile.TakeReplayValues(values);
+  EXPECT_TRUE(profile.IsReplayProfile());
+  EXPECT_EQ(profile.GetSelectedLevel(), 7);
+  EXPECT_EQ(profile.GetItemNum(ItemType::Jewel), 3);
+  EXPECT_EQ(profile.GetItemNum(ItemType::Coin), 12345) << "the recorded Item map, whole";
+  EXPECT_EQ(profile.GetSignInTimes(), DefaultDocument()["SignInTimes"].get<int>());
+  EXPECT_EQ(profile.GetForeverDoubleCoin(), 0);
+  profile.AddItemNum(ItemType::Coin, 500);
+  EXPECT_TRUE(profile.SaveData());
+  EXPECT_EQ(*Files::ReadAll("PlayerData"), own);
+  EXPECT_EQ(Restart().GetSignInTimes(), 5);
+}
