@@ -44,6 +44,22 @@ void RaceTheProfile(const orvik::Json& values) {
   Check(profile.SaveData());
 }
 
+void DecodeAndCheck(std::string_view text) {
+  std::string problem;
+  const std::optional<ReplayFile> replay = ReplayFile::Decode(text, problem);
+  if (!replay) {
+    Check(!problem.empty());
+    return;
+  }
+  const std::string written = replay->Encode();
+  std::string again;
+  const std::optional<ReplayFile> reread = ReplayFile::Decode(written, again);
+  Check(reread.has_value());
+  Check(reread->Encode() == written);
+  Check(reread->presses.size() == replay->presses.size() && reread->steps == replay->steps);
+  RaceTheProfile(replay->profile);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -60,18 +76,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::string problem;
-  const std::optional<ReplayFile> replay = ReplayFile::Decode(text, problem);
-  if (!replay) {
-    Check(!problem.empty());
-    return 0;
-  }
-  const std::string written = replay->Encode();
-  std::string again;
-  const std::optional<ReplayFile> reread = ReplayFile::Decode(written, again);
-  Check(reread.has_value());
-  Check(reread->Encode() == written);
-  Check(reread->presses.size() == replay->presses.size() && reread->steps == replay->steps);
-  RaceTheProfile(replay->profile);
+  DecodeAndCheck(text);
+  // Hardly a change to a file keeps its check right: sealed again, the damaged contents
+  // themselves reach the reader.
+  const std::size_t check = text.rfind("check ");
+  DecodeAndCheck(ReplayFile::Sealed(std::string(text.substr(0, check == std::string_view::npos ? text.size() : check))));
   return 0;
 }

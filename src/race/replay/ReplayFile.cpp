@@ -187,8 +187,12 @@ std::string ReplayFile::Encode() const {
   for (const PlayerCommands::Pressed& press : presses)
     text += std::to_string(press.step) + " " + std::string(EnumName(press.command)) + "\n";
   if (!summary.empty()) text += "summary " + summary + "\n";
-  text += std::string(kCheck) + Hex(Fnv1a(text)) + "\n";
-  return text;
+  return Sealed(std::move(text));
+}
+
+std::string ReplayFile::Sealed(std::string body) {
+  const std::string check = std::string(kCheck) + Hex(Fnv1a(body)) + "\n";
+  return body + check;
 }
 
 std::optional<ReplayFile> ReplayFile::Decode(std::string_view text, std::string& problem) {

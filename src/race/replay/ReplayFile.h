@@ -62,6 +62,8 @@ struct ReplayFile {
   static Character CharacterOf(int modelId);
 
   std::string Encode() const;
+  // `body` (every line up to the check) with its check line after it.
+  static std::string Sealed(std::string body);
   // The file, or nothing with `problem` saying what is wrong with it.
   static std::optional<ReplayFile> Decode(std::string_view text, std::string& problem);
 };

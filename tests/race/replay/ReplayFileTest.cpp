@@ -30,16 +30,7 @@ std::string Edited(std::string_view from, std::string_view to, bool reseal = tru
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   text.replace(at, from.size(), to);
-  if (!reseal) return text;
-  const std::size_t check = text.rfind("check ");
-  std::uint64_t hash = 14695981039346656037ull;
-  for (std::size_t i = 0; i < check; ++i) {
-    hash ^= static_cast<unsigned char>(text[i]);
-    hash *= 1099511628211ull;
-  }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return text.substr(0, check) + "check " + hex + "\n";
+  return reseal ? ReplayFile::Sealed(text.substr(0, text.rfind("check "))) : text;
 }
 
 TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
