@@ -109,6 +109,14 @@ std::vector<float> Recorded(const std::function<void(orvik::SdlAudio&)>& play) {
 
 // The cycle of the left channel from frame `from` on, in frames: the shortest lag at which it
 // resembles itself nearly as well as at its best (whole multiples of the cycle match as well).
+// The first frame the mix is heard: the device may write silence before the test's sound
+// starts, more of it when the machine is busy.
+int Onset(const std::vector<float>& stereo) {
+  for (std::size_t frame = 0; 2 * frame < stereo.size(); ++frame)
+    if (std::fabs(stereo[2 * frame]) > 1e-4f) return static_cast<int>(frame);
+  return static_cast<int>(stereo.size() / 2);
+}
+
 int Period(const std::vector<float>& stereo, int from) {
   std::vector<double> matches(600, 0.0);
   for (int lag = 40; lag < 600; ++lag)
@@ -141,8 +149,9 @@ TEST(SdlAudioMix, ALoopAtAHigherPitchRepeatsItsCycleSooner) {
     const std::vector<float> samples =
         Recorded([pitch](orvik::SdlAudio& audio) { audio.LoopSound("Sound/Engine_High.wav", 1.0f, pitch); });
     if (samples.empty()) GTEST_SKIP() << "no disk audio driver";
-    ASSERT_GT(samples.size(), 2u * 10000u);
-    periods.push_back(Period(samples, 4000));
+    const int from = Onset(samples) + 2000;  // past the loop's first cycles
+    ASSERT_GT(samples.size(), 2u * static_cast<std::size_t>(from + 4000 + 600)) << "the loop plays long enough to measure";
+    periods.push_back(Period(samples, from));
   }
   // The high engine's cycle is 1/75 s: 294 frames at 22,050 Hz.
   EXPECT_NEAR(periods[0], 294, 3);
