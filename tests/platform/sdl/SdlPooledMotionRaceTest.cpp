@@ -50,6 +50,7 @@ NodeHandle HandleOf(std::uint64_t key) {
 // Where one pooled node was drawn, frame after frame, from the frame it came out of its pool.
 struct Track {
   std::vector<glm::vec3> drawn;
+  std::vector<double> at;  // the race time each frame shows, in fixed steps
   bool traffic = false;
   bool done = false;  // went back to its pool
 };
@@ -105,6 +106,7 @@ class SdlPooledMotionRaceTest : public test::ProfileFixture {
       if (track.done) return;
       track.traffic = traffic;
       track.drawn.push_back(drawn->DrawnPlacement(fraction).position);
+      track.at.push_back(static_cast<double>(world.time.fixedStepCount) + fraction);
     };
     world.ForEachRoot([&](const Node& root) {
       shots.clear();
@@ -146,15 +148,19 @@ TEST_F(SdlPooledMotionRaceTest, ShotsAndTrafficAreDrawnMovingFromTheirFirstFrame
     // A node seen from its first frame out of the pool, for long enough to judge.
     if (track.drawn.size() < 8) continue;
     ++(track.traffic ? trafficSeen : shotsSeen);
-    float widest = 0.0f;
-    for (std::size_t frame = 2; frame < track.drawn.size(); ++frame)
-      widest = std::max(widest, glm::distance(track.drawn[frame], track.drawn[frame - 1]));
+    // Speeds per fixed step, so that a busy machine's long frame is no jump.
+    const auto speed = [&track](std::size_t frame) {
+      const double steps = track.at[frame] - track.at[frame - 1];
+      return steps > 1e-6 ? glm::distance(track.drawn[frame], track.drawn[frame - 1]) / static_cast<float>(steps) : 0.0f;
+    };
+    float fastest = 0.0f;
+    for (std::size_t frame = 2; frame < track.drawn.size(); ++frame) fastest = std::max(fastest, speed(frame));
     // Its first step has nothing to blend from: a frame that runs no step before its second one
     // may show it where it came out, once.
     for (std::size_t frame = 2; frame < track.drawn.size(); ++frame)
       EXPECT_NE(track.drawn[frame], track.drawn[frame - 1])
           << (track.traffic ? "traffic car" : "shot") << " stands still in frame " << frame;
-    EXPECT_LE(glm::distance(track.drawn[1], track.drawn[0]), 1.5f * widest + 0.01f)
+    EXPECT_LE(speed(1), 1.5f * fastest + 0.01f)
         << (track.traffic ? "traffic car" : "shot") << " jumps on its first frame from "
         << track.drawn[0].x << ", " << track.drawn[0].y << ", " << track.drawn[0].z;
   }
