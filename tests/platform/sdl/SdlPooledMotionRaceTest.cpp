@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -155,10 +156,12 @@ TEST_F(SdlPooledMotionRaceTest, ShotsAndTrafficAreDrawnMovingFromTheirFirstFrame
     };
     float fastest = 0.0f;
     for (std::size_t frame = 2; frame < track.drawn.size(); ++frame) fastest = std::max(fastest, speed(frame));
-    // Its first step has nothing to blend from: a frame that runs no step before its second one
-    // may show it where it came out, once.
+    // Its first step has nothing to blend from: every frame drawn before that step is over may
+    // show it where it came out (a fast or a busy machine draws several).
+    const double firstStep = std::floor(track.at[0]);
     for (std::size_t frame = 2; frame < track.drawn.size(); ++frame)
-      EXPECT_NE(track.drawn[frame], track.drawn[frame - 1])
+      if (std::floor(track.at[frame - 1]) > firstStep)
+        EXPECT_NE(track.drawn[frame], track.drawn[frame - 1])
           << (track.traffic ? "traffic car" : "shot") << " stands still in frame " << frame;
     EXPECT_LE(speed(1), 1.5f * fastest + 0.01f)
         << (track.traffic ? "traffic car" : "shot") << " jumps on its first frame from "
