@@ -27,17 +27,30 @@ std::string Join(const Parts&... parts) {
   return out.str();
 }
 
+// A line is written into a stream the channel keeps (one per nesting depth, should a part's
+// output log in turn), so that logging from the fixed step allocates nothing once the stream
+// has grown to the line's length.
+std::ostream& BeginLine();
+void EndLine(LogLevel level);
+
+template <typename... Parts>
+void Line(LogLevel level, const Parts&... parts) {
+  std::ostream& out = BeginLine();
+  (out << ... << parts);
+  EndLine(level);
+}
+
 template <typename... Parts>
 void Info(const Parts&... parts) {
-  if (IsEnabled()) Write(LogLevel::Info, Join(parts...));
+  if (IsEnabled()) Line(LogLevel::Info, parts...);
 }
 template <typename... Parts>
 void Warning(const Parts&... parts) {
-  if (IsEnabled()) Write(LogLevel::Warning, Join(parts...));
+  if (IsEnabled()) Line(LogLevel::Warning, parts...);
 }
 template <typename... Parts>
 void Error(const Parts&... parts) {
-  if (IsEnabled()) Write(LogLevel::Error, Join(parts...));
+  if (IsEnabled()) Line(LogLevel::Error, parts...);
 }
 
 }  // namespace Log

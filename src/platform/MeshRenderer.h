@@ -13,6 +13,8 @@ template <typename T>
 class LiveList {
  public:
   static const std::vector<T*>& Live() { return live; }
+  // Room for this many to be live at once.
+  static void Reserve(std::size_t count) { live.reserve(count); }
 
  protected:
   void Join(T* self) {

@@ -57,6 +57,8 @@ class Node {
   void SetParent(Node* parent, bool keepWorldPlacement = false);
   const std::vector<NodeHandle>& ChildHandles() const { return children; }
   int ChildCount() const { return static_cast<int>(children.size()); }
+  // Room for this many children, so that parenting them later allocates nothing.
+  void ReserveChildren(std::size_t count) { children.reserve(count); }
   Node* Child(int index) const;
   // A descendant by a path of names relative to this node: "Panel/StartButton".
   Node* Find(std::string_view path) const;

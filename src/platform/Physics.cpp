@@ -350,6 +350,34 @@ void PhysicsWorld::FindCandidates() {
   std::sort(candidates.begin(), candidates.end());
 }
 
+void PhysicsWorld::ReserveForAll() {
+  World& world = GetWorld();
+  std::vector<Collider*> all;
+  world.ForEachRoot([&](const Node& root) { root.GetComponentsInChildren(all, true); });
+  std::size_t onLayer[kLayers] = {};
+  std::size_t elsewhere = 0;
+  for (const Collider* collider : all) {
+    const int layer = collider->GetNode().layer;
+    if (layer >= 0 && layer < kLayers)
+      ++onLayer[layer];
+    else
+      ++elsewhere;
+  }
+  // Pairs within a layer, across two layers, and with volumes on layers no mask names.
+  std::size_t pairs = elsewhere * all.size();
+  for (int a = 0; a < kLayers; ++a)
+    for (int b = a; b < kLayers; ++b)
+      if (!Ignores(a, b)) pairs += a == b ? onLayer[a] * (onLayer[a] - (onLayer[a] > 0)) / 2 : onLayer[a] * onLayer[b];
+  entries.reserve(all.size());
+  spans.reserve(all.size());
+  runs.reserve(kLayers + 2);
+  candidates.reserve(pairs);
+  current.reserve(pairs);
+  previous.reserve(pairs);
+  enters.reserve(pairs);
+  Registries()[&world].reserve(all.size());
+}
+
 void PhysicsWorld::FixedUpdate() {
   World& world = GetWorld();
   entries.clear();

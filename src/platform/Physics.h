@@ -130,6 +130,10 @@ class PhysicsWorld : public Component {
   // Volumes on these two layers (or both on the one) never meet: they are not even tested,
   // so a scene full of things that only cars can touch stays cheap.
   void IgnoreLayerCollision(int a, int b);
+  // Room for every collider the world holds now, enabled or not, and for every pair of them
+  // on layers that meet: a scene that has built all it can hold calls this while it loads, and
+  // the contact pass never grows a list after.
+  void ReserveForAll();
 
  private:
   struct Entry {

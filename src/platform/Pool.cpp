@@ -28,6 +28,9 @@ Node* Pool::Spawn(std::string_view templateName, Node* parent) {
   if (!node) node = Build(templateName, found->second);
   if (!node) return nullptr;
   Instance& instance = instances.find(Key(node->Handle()))->second;
+  // A node built ahead of need counts as built now: it steps where a new one would.
+  if (instance.reserved) world.StepAsNew(*node);
+  instance.reserved = false;
   instance.spawned = true;
   node->SetParent(parent);
   node->localPosition = instance.built.position;
@@ -93,6 +96,35 @@ void Pool::Despawn(Node& node) {
   node.SetActive(false);
   node.SetParent(&Holder());
   instance.from->free.push_back(node.Handle());
+}
+
+int Pool::Reserve(std::string_view templateName, int count) {
+  const auto found = templates.find(templateName);
+  if (found == templates.end() || !found->second.build) {
+    Log::Error("Pool ", name, ": no template named ", templateName, " to reserve");
+    return 0;
+  }
+  Template& from = found->second;
+  int built = 0;
+  for (int have = InstanceCount(templateName); have < count; ++have, ++built) {
+    Node* node = Build(templateName, from);
+    if (!node) break;
+    instances.find(Key(node->Handle()))->second.reserved = true;
+    StopRoutines(*node);
+    node->SetActive(false);
+    node->SetParent(&Holder());
+    from.free.push_back(node->Handle());
+  }
+  return built;
+}
+
+int Pool::InstanceCount(std::string_view templateName) const {
+  const auto found = templates.find(templateName);
+  if (found == templates.end()) return 0;
+  const Template* from = &found->second;
+  return static_cast<int>(std::count_if(instances.begin(), instances.end(), [&](const auto& entry) {
+    return entry.second.from == from && world.IsAlive(entry.second.handle);
+  }));
 }
 
 void Pool::StopRoutines(const Node& node) {

@@ -45,6 +45,12 @@ class Pool {
   Node* MakeCopy(std::string_view templateName);
   // Deactivates the node, ends its routines and keeps it under the holder for reuse.
   void Despawn(Node& node);
+  // Builds returned instances of the template until `count` of them exist, taken or waiting: a
+  // scene that knows how many it can need at once builds them while it loads, so that taking
+  // and returning them later builds nothing and allocates nothing. Returns how many it built.
+  int Reserve(std::string_view templateName, int count);
+  // Instances of the template that exist, taken or waiting.
+  int InstanceCount(std::string_view templateName) const;
   bool IsSpawned(const Node& node) const;
 
   int SpawnedCount() const;
@@ -69,6 +75,8 @@ class Pool {
     Template* from = nullptr;
     Placement built;
     bool spawned = false;
+    // Built ahead of need (Reserve) and never taken yet.
+    bool reserved = false;
   };
   static std::uint64_t Key(NodeHandle handle) {
     return static_cast<std::uint64_t>(handle.index) << 32 | handle.generation;

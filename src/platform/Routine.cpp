@@ -19,12 +19,15 @@ constexpr double kStepRoundOff = 1e-4;
 
 // Freed routine frames, by size rounded up to kFrameGrain bytes, each list threaded through
 // the free frames themselves. Larger frames than the last class go to the heap and back.
-constexpr std::size_t kFrameGrain = 64;
-constexpr std::size_t kFrameClasses = 64;
+constexpr std::size_t kFrameGrain = Routine::kFrameGrain;
+constexpr std::size_t kFrameClasses = Routine::kFrameClasses;
 struct FreeFrame {
   FreeFrame* next;
 };
 FreeFrame* freeFrames[kFrameClasses] = {};
+std::size_t freeCount[kFrameClasses] = {};
+// The size of the frame allocated last: the promise built in it right after takes it over.
+thread_local std::size_t lastFrameSize = 0;
 
 std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
 
@@ -117,14 +120,37 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
+Routine::promise_type::promise_type() : frameSize(lastFrameSize) {}
+
+std::size_t Routine::FrameSize() const { return handle ? handle.promise().frameSize : 0; }
+
 void* Routine::promise_type::operator new(std::size_t size) {
+  lastFrameSize = size;
   const std::size_t kind = FrameClass(size);
   if (kind >= kFrameClasses) return ::operator new(size);
   if (FreeFrame* frame = freeFrames[kind]) {
     freeFrames[kind] = frame->next;
+    --freeCount[kind];
     return frame;
   }
   return ::operator new(kind * kFrameGrain);
+}
+
+void Routine::promise_type::KeepFree(std::size_t size, std::size_t count) {
+  const std::size_t kind = FrameClass(size);
+  if (kind >= kFrameClasses) return;
+  while (freeCount[kind] < count) {
+    auto* frame = static_cast<FreeFrame*>(::operator new(kind * kFrameGrain));
+    frame->next = freeFrames[kind];
+    freeFrames[kind] = frame;
+    ++freeCount[kind];
+  }
+}
+
+void RoutineNeeds::Add(const Routine& probe, std::size_t count) {
+  const std::size_t kind = FrameClass(probe.FrameSize());
+  if (kind > 0 && kind < Routine::kFrameClasses) frames[kind] += count;
+  total += count;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
@@ -136,6 +162,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
   auto* freed = static_cast<FreeFrame*>(frame);
   freed->next = freeFrames[kind];
   freeFrames[kind] = freed;
+  ++freeCount[kind];
 }
 
 void Routine::promise_type::Wait::await_suspend(Handle self) noexcept { state->current = self; }
@@ -171,6 +198,20 @@ Routines::~Routines() {
   ++busy;
   for (std::size_t i = 0; i < running.size(); ++i)
     if (!running[i]->done) End(*running[i]);
+}
+
+void Routines::Reserve(const RoutineNeeds& needs) {
+  for (std::size_t kind = 1; kind < Routine::kFrameClasses; ++kind)
+    if (const std::size_t count = needs.FramesOfClass(kind))
+      Routine::promise_type::KeepFree(kind * Routine::kFrameGrain, count);
+  const std::size_t states = running.size() + needs.Total();
+  running.reserve(states);
+  spare.reserve(states);
+  while (spare.size() < needs.Total()) {
+    auto state = std::make_unique<RoutineState>();
+    state->name.reserve(kNameCapacity);
+    spare.push_back(std::move(state));
+  }
 }
 
 std::unique_ptr<RoutineState> Routines::TakeState() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +49,12 @@ class Routine {
   ~Routine();
 
   explicit operator bool() const { return static_cast<bool>(handle); }
+  // The size its frame was allocated at (0 for an empty routine).
+  std::size_t FrameSize() const;
+
+  // Frames are kept, once freed, on free lists by size rounded up to kFrameGrain bytes.
+  static constexpr std::size_t kFrameGrain = 64;
+  static constexpr std::size_t kFrameClasses = 64;
 
   // Awaiting a routine from another routine.
   bool await_ready() const noexcept { return !handle; }
@@ -62,8 +70,10 @@ class Routine {
 };
 
 struct Routine::promise_type {
+  promise_type();
   RoutineState* state = nullptr;
   std::coroutine_handle<> parent;  // the routine awaiting this one, if nested
+  std::size_t frameSize = 0;
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -82,6 +92,8 @@ struct Routine::promise_type {
   // once as run now.
   static void* operator new(std::size_t size);
   static void operator delete(void* frame, std::size_t size) noexcept;
+  // Makes sure the free list of that size holds at least `count` frames.
+  static void KeepFree(std::size_t size, std::size_t count);
 
   // Only the routine waits may be awaited; anything else is a compile error, not a hang.
   struct Wait {
@@ -96,6 +108,20 @@ struct Routine::promise_type {
   Wait await_transform(WaitForFixedSeconds wait);
   Wait await_transform(NextFixedStep);
   Routine&& await_transform(Routine&& nested) { return static_cast<Routine&&>(nested); }
+};
+
+// How many routines of each kind can run at once: what a scene reserves while it loads, so
+// that starting them later (from the fixed step) allocates nothing. A kind is told by a
+// routine of it made for the purpose and never run.
+class RoutineNeeds {
+ public:
+  void Add(const Routine& probe, std::size_t count);
+  std::size_t Total() const { return total; }
+  std::size_t FramesOfClass(std::size_t frameClass) const { return frames[frameClass]; }
+
+ private:
+  std::array<std::size_t, Routine::kFrameClasses> frames{};
+  std::size_t total = 0;
 };
 
 // Every running routine of the world. Routines belong to an owner node (a null handle: to the
@@ -123,6 +149,9 @@ class Routines {
   bool IsRunningFor(const Component& owner, std::string_view name) const;
 
   std::size_t Count() const;
+  // Room for the routines `needs` counts to run at once, on top of those running now: their
+  // states and their frames.
+  void Reserve(const RoutineNeeds& needs);
 
   // Once per frame, after the frame updates.
   void Tick(float scaledDelta, float realDelta);

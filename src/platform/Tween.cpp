@@ -191,6 +191,18 @@ Tweens::Tweens(World& owner) : world(owner), spares(std::make_unique<TweenSpares
 
 Tweens::~Tweens() = default;
 
+void Tweens::Reserve(const TweenNeeds& needs) {
+  // Taking a spare only when the list is empty makes a new core: Keep tops each list up.
+  const std::size_t playing = running.size();
+  spares->Keep<LerpCore<float>>(needs.floats, playing);
+  spares->Keep<LerpCore<glm::vec3>>(needs.vectors, playing);
+  spares->Keep<LerpCore<glm::vec4>>(needs.colors, playing);
+  spares->Keep<LerpCore<glm::quat>>(needs.rotations, playing);
+  spares->Keep<CallbackCore>(needs.callbacks, playing);
+  spares->Keep<SequenceCore>(needs.sequences, playing, needs.sequenceItems);
+  running.reserve(running.size() + needs.Total());
+}
+
 std::uint64_t Tweens::Add(std::unique_ptr<TweenCore> core, NodeHandle target, float duration) {
   core->serial = nextSerial++;
   core->target = target;

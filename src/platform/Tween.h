@@ -100,6 +100,21 @@ class Sequence final : public TweenSettings<Sequence> {
 extern template class TweenSettings<Tween>;
 extern template class TweenSettings<Sequence>;
 
+// How many tweens of each kind can play at once: what a scene reserves while it loads, so that
+// starting them later (a coin's flight, from the fixed step) allocates nothing. Node moves and
+// scales are `vectors`, rotations `rotations`, colours `colors`.
+struct TweenNeeds {
+  std::size_t floats = 0;
+  std::size_t vectors = 0;
+  std::size_t colors = 0;
+  std::size_t rotations = 0;
+  std::size_t callbacks = 0;
+  std::size_t sequences = 0;
+  // The most tweens, intervals and callbacks one of those sequences lays.
+  std::size_t sequenceItems = 0;
+  std::size_t Total() const { return floats + vectors + colors + rotations + callbacks + sequences; }
+};
+
 // Every running tween of the world. A tween starts playing when it is made and advances in
 // Tick; start values of node tweens are read when the tween starts, after its delay. Callbacks
 // may make and kill tweens, this one included.
@@ -141,6 +156,8 @@ class Tweens {
   void PauseAll();
   void PlayAll();
   std::size_t Count() const;
+  // Room for the tweens `needs` counts to play at once, on top of those playing now.
+  void Reserve(const TweenNeeds& needs);
 
   // Once per frame, after the routines.
   void Tick(float scaledDelta, float realDelta);

@@ -1,9 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -87,7 +89,9 @@ struct LerpCore final : TweenCore {
   T to{};
   std::function<T(World&)> read;
   std::function<void(World&, const T&)> write;
-  std::function<void(const T&)> update;
+  // Typed as Tweens::Value takes it (a number by value): a function of another signature would
+  // be wrapped, and the wrapper allocated, on every tween.
+  std::function<void(std::conditional_t<std::is_arithmetic_v<T>, T, const T&>)> update;
 
   void Begin(World& world) override {
     if (read) from = read(world);
@@ -139,6 +143,7 @@ struct SequenceCore final : TweenCore {
 // fixed step (a coin's flight to the counter) allocates nothing once as many of its kind have
 // played at once as play now.
 struct TweenSpares {
+  static constexpr std::size_t kIdCapacity = 40;
   std::tuple<std::vector<std::unique_ptr<LerpCore<float>>>, std::vector<std::unique_ptr<LerpCore<glm::vec3>>>,
              std::vector<std::unique_ptr<LerpCore<glm::vec4>>>, std::vector<std::unique_ptr<LerpCore<glm::quat>>>,
              std::vector<std::unique_ptr<CallbackCore>>, std::vector<std::unique_ptr<SequenceCore>>>
@@ -147,11 +152,21 @@ struct TweenSpares {
   template <typename Core>
   std::unique_ptr<Core> Take() {
     auto& list = std::get<std::vector<std::unique_ptr<Core>>>(lists);
-    if (list.empty()) return std::make_unique<Core>();
+    if (list.empty()) {
+      // Room for the longest ids, so that a kept core takes any id without growing.
+      auto made = std::make_unique<Core>();
+      made->id.reserve(kIdCapacity);
+      return made;
+    }
     std::unique_ptr<Core> core = std::move(list.back());
     list.pop_back();
     return core;
   }
+
+  // Makes sure `count` cores of the kind wait among the spares, with room in the list for
+  // `playing` more coming back (the cores of the kind playing now).
+  template <typename Core>
+  void Keep(std::size_t count, std::size_t playing, std::size_t items = 0);
 
   // Clears the core and keeps it. Only the id's buffer survives the clearing; whatever else a
   // kind keeps, it takes out before and puts back after.
@@ -165,6 +180,18 @@ struct TweenSpares {
     std::get<std::vector<std::unique_ptr<Core>>>(lists).push_back(std::move(core));
   }
 };
+
+template <typename Core>
+void TweenSpares::Keep(std::size_t count, std::size_t playing, std::size_t items) {
+  auto& list = std::get<std::vector<std::unique_ptr<Core>>>(lists);
+  list.reserve(std::max(count, list.size()) + playing);
+  while (list.size() < count) {
+    auto core = std::make_unique<Core>();
+    core->id.reserve(kIdCapacity);
+    if constexpr (std::is_same_v<Core, SequenceCore>) core->items.reserve(items);
+    list.push_back(std::move(core));
+  }
+}
 
 template <typename T>
 void LerpCore<T>::Recycle(std::unique_ptr<TweenCore> self, TweenSpares& spares) {

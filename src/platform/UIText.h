@@ -40,6 +40,8 @@ class UIText : public UIWidget {
     text = value;
     ++textChanges;
   }
+  // Room for a text this long, so that setting one later (from the fixed step) allocates nothing.
+  void ReserveText(std::size_t length) { text.reserve(length); }
 
   // The glyphs as they are laid out now, in layout units from the block's top-left.
   const TextLayout& Layout(Font& font);

@@ -199,6 +199,18 @@ void World::Track(Component& component) {
   steppingDirty = true;
 }
 
+void World::StepAsNew(Node& node) {
+  Renumber(node);
+  steppingDirty = true;
+}
+
+void World::Renumber(Node& node) {
+  for (const auto& component : node.components)
+    if (!component->destroyed) component->order = nextOrder++;
+  for (NodeHandle child : node.children)
+    if (Node* descendant = Get(child)) Renumber(*descendant);
+}
+
 void World::CallStart(Component& component) {
   component.started = true;
   component.Start();
@@ -208,18 +220,22 @@ template <typename Hook>
 void World::ForEachLive(Hook hook) {
   if (steppingDirty) {
     std::erase_if(stepping, [](const Component* component) { return component->destroyed; });
-    std::stable_sort(stepping.begin(), stepping.end(), [](const Component* a, const Component* b) {
+    // Every component has its own order number, so this is a total order and an unstable sort
+    // gives the one result a stable sort would, without a buffer taken from the heap.
+    std::sort(stepping.begin(), stepping.end(), [](const Component* a, const Component* b) {
       const int pa = a->FixedPhase(), pb = b->FixedPhase();
       return pa != pb ? pa < pb : a->order < b->order;
     });
     steppingDirty = false;
   }
   // Components added by a hook wait for the next pass: the count is fixed up front, and
-  // destroyed ones stay allocated until the end of the frame.
+  // destroyed ones stay allocated until the end of the frame. So do those that take their
+  // place as new during the pass (StepAsNew), wherever they stand in the list.
   const std::size_t count = stepping.size();
+  const std::uint64_t addedBefore = nextOrder;
   for (std::size_t i = 0; i < count; ++i) {
     Component& component = *stepping[i];
-    if (!component.live) continue;
+    if (!component.live || component.order >= addedBefore) continue;
     if (!component.started) CallStart(component);
     if (component.live) hook(component);
   }

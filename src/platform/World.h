@@ -61,6 +61,11 @@ class World {
   void Destroy(NodeHandle handle);
   void Destroy(Node& node) { Destroy(node.Handle()); }
   void DontDestroyOnLoad(Node& node);
+  // The components of the node and its descendants step from now on as if they had just been
+  // added: after every component there is, and not in a pass already under way. A pool gives a
+  // node it built ahead of need this place when it is first taken, the place it would have had
+  // if it had been built then.
+  void StepAsNew(Node& node);
 
   // A node by name among the roots, or by path from a root: "UIScene/PlatformSetting".
   // Inactive nodes are found too.
@@ -137,6 +142,7 @@ class World {
   void UnloadScene(int sceneId);
   void Track(Component& component);
   void CallStart(Component& component);
+  void Renumber(Node& node);
   template <typename Hook>
   void ForEachLive(Hook hook);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Pool.h"
 #include "platform/Routine.h"
 #include "platform/World.h"
@@ -120,4 +123,82 @@ TEST_F(PoolFixture, ASceneNodeNamedLikeThePoolHoldsItsReturnedNodes) {
   EXPECT_EQ(&world.GetPools().Get("CharactersPool"), &characters);
   EXPECT_TRUE(world.GetPools().Has("CharactersPool"));
   EXPECT_FALSE(world.GetPools().Has("UIItemsPool"));
+}
+
+namespace {
+// Writes its name into the shared list each fixed step it runs.
+struct Stepper : Component {
+  std::vector<std::string>* ran = nullptr;
+  std::string label;
+  void FixedUpdate() override {
+    if (ran) ran->push_back(label);
+  }
+};
+
+// Takes a pooled stepper from the pool in the middle of a pass, as a prop launches a shell.
+struct Launcher : Component {
+  Pool* from = nullptr;
+  std::vector<std::string>* ran = nullptr;
+  bool launch = false;
+  void FixedUpdate() override {
+    ran->push_back("launcher");
+    if (!launch) return;
+    launch = false;
+    Node* shot = from->Spawn("Shot");
+    Stepper& stepper = *shot->GetComponent<Stepper>();
+    stepper.ran = ran;
+    stepper.label = "shot";
+  }
+};
+}  // namespace
+
+TEST_F(PoolFixture, ReservedNodesWaitReturnedAndAreCountedWithTheTakenOnes) {
+  EXPECT_EQ(pool.Reserve("Coin", 3), 3);
+  EXPECT_EQ(pool.InstanceCount("Coin"), 3);
+  EXPECT_EQ(pool.DespawnedCount(), 3);
+  EXPECT_EQ(pool.SpawnedCount(), 0);
+  Node* taken = pool.Spawn("Coin");
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->localScale, glm::vec3(0.5f)) << "the placement its builder gave it";
+  EXPECT_EQ(pool.Reserve("Coin", 3), 0) << "three exist, one of them taken";
+  EXPECT_EQ(pool.Reserve("Coin", 5), 2);
+  EXPECT_EQ(pool.InstanceCount("Coin"), 5);
+  {
+    LogCapture log;
+    EXPECT_EQ(pool.Reserve("NoSuchThing", 2), 0);
+    EXPECT_TRUE(log.Contains("no template named NoSuchThing"));
+  }
+}
+
+// A node built ahead of need and taken in the middle of a fixed step steps as one built then
+// would have: not in the pass under way, and after every component that was there before. So
+// reserving a race's pools changes no race.
+TEST_F(PoolFixture, AReservedNodeTakenInAStepStepsAsIfItHadBeenBuiltThen) {
+  std::vector<std::string> ran;
+  const auto race = [&](bool reserved) {
+    World other;
+    other.RegisterScene("GameScene", [](World&) {});
+    other.LoadSceneNow("GameScene");
+    Pool& shots = other.GetPools().Get("ItemPool");
+    shots.RegisterTemplate("Shot", [](World& w) -> Node& {
+      Node& node = w.CreateNode("Shot");
+      node.AddComponent<Stepper>();
+      return node;
+    });
+    if (reserved) shots.Reserve("Shot", 1);
+    ran.clear();
+    Launcher& launcher = other.CreateNode("Car").AddComponent<Launcher>();
+    launcher.from = &shots;
+    launcher.ran = &ran;
+    Stepper& later = other.CreateNode("Traffic").AddComponent<Stepper>();
+    later.ran = &ran;
+    later.label = "traffic";
+    launcher.launch = true;
+    other.RunFixedStep();
+    other.RunFixedStep();
+    return ran;
+  };
+  const std::vector<std::string> built = race(false);
+  EXPECT_EQ(built, (std::vector<std::string>{"launcher", "traffic", "launcher", "traffic", "shot"}));
+  EXPECT_EQ(race(true), built) << "a reserved shot steps where a shot built at launch does";
 }

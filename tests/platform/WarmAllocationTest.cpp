@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Pool.h"
 #include "platform/RestartRoutine.h"
@@ -118,4 +121,96 @@ TEST_F(WarmWorld, ACoinFlightStartedOnceBeforeAllocatesNothing) {
   EXPECT_EQ(landed, 12);
   EXPECT_EQ(coin.localPosition, glm::vec3(186.0f, 213.0f, 0.0f));
   EXPECT_EQ(tweens.Count(), 0u);
+}
+
+TEST_F(WarmWorld, TakingAndReturningReservedNodesAllocatesNothing) {
+  Node& track = world.CreateNode("Track");
+  track.ReserveChildren(8);
+  pool.Reserve("MissileBehaviourWithALongName", 8);
+  std::vector<Node*> taken;
+  taken.reserve(8);
+  EXPECT_EQ(AllocationsOf([&] {
+              for (int i = 0; i < 8; ++i) taken.push_back(pool.Spawn("MissileBehaviourWithALongName", &track));
+              for (Node* node : taken) pool.Despawn(*node);
+            }),
+            0u)
+      << "the first time as many are out as were reserved";
+  EXPECT_EQ(pool.InstanceCount("MissileBehaviourWithALongName"), 8);
+}
+
+namespace {
+Routine WaitALittle(float seconds) {
+  const glm::vec3 keep(seconds);
+  co_await WaitForFixedSeconds{seconds};
+  (void)keep;
+}
+}  // namespace
+
+TEST_F(WarmWorld, RoutinesReservedForAKindStartThatManyAtOnceWithoutAllocating) {
+  RoutineNeeds needs;
+  needs.Add(WaitALittle(0.0f), 12);
+  world.GetRoutines().Reserve(needs);
+  Node& owner = world.CreateNode("Car");
+  EXPECT_EQ(AllocationsOf([&] {
+              for (int i = 0; i < 12; ++i) world.GetRoutines().Start(owner.Handle(), "IEWaitALittleLongerName", WaitALittle(0.1f));
+            }),
+            0u);
+  EXPECT_EQ(world.GetRoutines().Count(), 12u);
+}
+
+TEST_F(WarmWorld, CoinFlightsReservedPlayThatManyAtOnceWithoutAllocating) {
+  TweenNeeds needs;
+  needs.sequences = 6;
+  needs.vectors = 12;
+  needs.callbacks = 6;
+  needs.sequenceItems = 3;
+  Tweens& tweens = world.GetTweens();
+  tweens.Reserve(needs);
+  std::vector<Node*> coins;
+  for (int i = 0; i < 6; ++i) coins.push_back(&world.CreateNode("DropCoinItem"));
+  int landed = 0;
+  EXPECT_EQ(AllocationsOf([&] {
+              for (Node* coin : coins)
+                tweens.NewSequence()
+                    .Append(tweens.LocalMove(coin->Handle(), glm::vec3(40.0f, 40.0f, 0.0f), 0.06f))
+                    .Append(tweens.LocalMove(coin->Handle(), glm::vec3(186.0f, 213.0f, 0.0f), 0.04f))
+                    .AppendCallback([&landed] { ++landed; })
+                    .SetTarget(coin->Handle())
+                    .SetId("CoinFlightWithALongId");
+              for (int frame = 0; frame < 10; ++frame) Frame();
+            }),
+            0u)
+      << "six flights at once, never as many before";
+  EXPECT_EQ(landed, 6);
+}
+
+TEST_F(WarmWorld, ANumberTweenHandsItsValueOnWithoutAWrapper) {
+  Tweens& tweens = world.GetTweens();
+  float field = 0.0f;
+  Node& camera = world.CreateNode("MainCamera");
+  const auto follow = [&](float to) {
+    tweens.Kill("CameraFollowSpeed");
+    tweens.Value(camera.Handle(), field, to, 0.2f, [&field](float value) { field = value; }).SetId("CameraFollowSpeed");
+  };
+  follow(10.0f);
+  for (int frame = 0; frame < 20; ++frame) Frame();
+  EXPECT_EQ(field, 10.0f);
+  EXPECT_EQ(AllocationsOf([&] {
+              follow(20.0f);
+              for (int frame = 0; frame < 20; ++frame) Frame();
+            }),
+            0u)
+      << "a float callback stored as the float callback it is, an id past the short-text room";
+  EXPECT_EQ(field, 20.0f);
+}
+
+TEST(WarmLog, ALogLineOfALengthWrittenBeforeAllocatesNothing) {
+  const Log::Sink previous = Log::SetSink([](LogLevel, std::string_view) {});
+  const std::string skill = "Prop_SpeedUp";
+  Log::Info("Analytics event: ", skill, " 选择模式 Level 选择关卡 ", 2);
+  EXPECT_EQ(AllocationsOf([&] {
+              for (int level = 0; level < 10; ++level) Log::Info("Analytics event: ", skill, " 选择模式 Level 选择关卡 ", level);
+            }),
+            0u);
+  Log::SetSink(previous);
 }

@@ -56,9 +56,9 @@ inline std::string ModelRow(int id, std::string_view name, float shapeTime, int 
 struct RecordingAnalytics : RaceAnalytics {
   void LogLevel(LogLevelType type, int level) override { levels.emplace_back(type, level); }
   void StartLevel(int level) override { starts.push_back(level); }
-  void SendEvent(std::string_view eventType, const std::vector<std::string>& params) override {
+  void SendEvent(std::string_view eventType, EventParams params) override {
     events.emplace_back(eventType);
-    lastParams = params;
+    lastParams.assign(params.begin(), params.end());
   }
   std::vector<std::pair<LogLevelType, int>> levels;
   std::vector<int> starts;

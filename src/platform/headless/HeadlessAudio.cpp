@@ -43,6 +43,15 @@ const char* CategoryName(AudioCategory category) {
 
 }  // namespace
 
+HeadlessAudio::HeadlessAudio() {
+  requests.reserve(kRequestsKept);
+  playing.reserve(kChannels);
+  // Every kind of request and category a request can name, kept before the first request.
+  for (const char* text : {"PlaySound", "StopSound", "LoopSound", "StopLoop", "PlayMusic", "PlayMusicLoop",
+                           "StopMusic", "Pause", "Resume", "Stop", "Music", "Sound", ""})
+    Keep(text);
+}
+
 std::string_view HeadlessAudio::Keep(std::string_view text) {
   auto found = kept.find(text);
   if (found == kept.end()) found = kept.emplace(text).first;
@@ -58,6 +67,8 @@ void HeadlessAudio::Record(std::string_view what, std::string_view path, float v
 bool HeadlessAudio::Load(std::string_view path) {
   if (clipSeconds.find(path) != clipSeconds.end()) return true;
   if (unreadable.find(path) != unreadable.end()) return false;
+  // Requests name the clip by the kept text: keeping it now, at load, spares the first request.
+  Keep(path);
   const std::optional<std::string> bytes = Resources::LoadText(path);
   ++clipsRead;
   const std::optional<float> seconds = bytes ? WavSeconds(*bytes) : std::nullopt;
@@ -73,6 +84,7 @@ bool HeadlessAudio::Load(std::string_view path) {
 bool HeadlessAudio::PlaySound(std::string_view path, float volume) {
   Record("PlaySound", path, volume);
   if (!Load(path)) return false;
+  if (playing.size() + loops.size() >= kChannels) return false;  // every channel is busy
   playing.push_back({Keep(path), clipSeconds.find(path)->second});
   return true;
 }
@@ -92,6 +104,7 @@ bool HeadlessAudio::LoopSound(std::string_view path, float volume, float pitch) 
   // Only the start is recorded: volume and pitch follow the game every frame.
   Record("LoopSound", path, volume);
   if (!Load(path)) return false;
+  if (playing.size() + loops.size() >= kChannels) return false;  // every channel is busy
   loops.emplace(std::string(path), Loop{volume, pitch});
   return true;
 }

@@ -12,8 +12,8 @@ namespace orvik {
 // A silent sound card for tests and bots. It reads each clip's length from its WAV header,
 // keeps the copies that are playing until their time is up, and records what it was asked
 // to do so that a test can check the game's requests; the loops that play and their volumes
-// can be read back at any moment. Once every clip has been asked for, a request allocates
-// nothing: sounds are played from the fixed step.
+// can be read back at any moment. Once a clip is loaded, a request for it allocates nothing:
+// sounds are played from the fixed step.
 class HeadlessAudio final : public AudioDevice {
  public:
   struct Request {
@@ -24,6 +24,11 @@ class HeadlessAudio final : public AudioDevice {
   // The newest requests are kept, between half this many and this many: a long headless run
   // does not grow without bound.
   static constexpr std::size_t kRequestsKept = 4096;
+  // Copies that can play at once, loops included, as on the window's sound card (SdlAudio's
+  // mixing channels): one more is refused, as there.
+  static constexpr std::size_t kChannels = 32;
+
+  HeadlessAudio();
 
   bool Load(std::string_view path) override;
   bool PlaySound(std::string_view path, float volume) override;

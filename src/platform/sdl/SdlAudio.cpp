@@ -18,6 +18,8 @@ constexpr float kMixLevel[2] = {1.0f, 0.5f};
 // A pile-up of sounds is held 1 dB under full scale and recovers within a tenth of a second.
 constexpr float kLimiterCeiling = 0.89f;
 constexpr float kLimiterRelease = 0.1f;
+// Room for the longest clip path, "Sound/" + name + ".wav".
+constexpr std::size_t kClipPathRoom = 64;
 int Index(AudioCategory category) { return category == AudioCategory::Music; }
 // Set once the library is open; no sound card exists before.
 const SdlMixerLibrary* mix = nullptr;
@@ -52,7 +54,10 @@ std::unique_ptr<SdlAudio> SdlAudio::Create(std::string& error) {
   return audio;
 }
 
-SdlAudio::SdlAudio(int rate) : limiter(kLimiterCeiling, kLimiterRelease, rate) {}
+SdlAudio::SdlAudio(int rate) : limiter(kLimiterCeiling, kLimiterRelease, rate) {
+  // Sounds are played from the fixed step: naming a channel's clip must not allocate.
+  for (std::string& clip : channelClip) clip.reserve(kClipPathRoom);
+}
 
 void SdlAudio::LimitMix(void* audio, unsigned char* stream, int bytes) {
   const int frames = bytes / static_cast<int>(sizeof(float) * kOutputChannels);

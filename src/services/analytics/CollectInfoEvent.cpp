@@ -5,21 +5,21 @@
 
 using namespace orvik;
 
-void CollectInfoEvent::SendEvent(EventType eventType, const std::vector<std::string>& event_params) {
+void CollectInfoEvent::SendEvent(EventType eventType, RaceAnalytics::EventParams event_params) {
   SendEvent(EnumName(eventType), event_params);
 }
 
-void CollectInfoEvent::SendEvent(std::string_view eventName, const std::vector<std::string>& event_params) {
+void CollectInfoEvent::SendEvent(std::string_view eventName, RaceAnalytics::EventParams event_params) {
   RaceAnalytics::Current().SendEvent(eventName, event_params);
 }
 
 void CollectInfoEvent::SendEventWithCount(EventType eventType, std::string_view count,
-                                          const std::vector<std::string>& event_params) {
+                                          RaceAnalytics::EventParams event_params) {
   RaceAnalytics::Current().SendEventWithCount(EnumName(eventType), count, event_params);
 }
 
 void CollectInfoEvent::SendGiftEvent(EventType eventType, GiftEventType type,
-                                     const std::vector<std::string>& event_params) {
+                                     RaceAnalytics::EventParams event_params) {
   RaceAnalytics::Current().SendGiftEvent(EnumName(eventType), static_cast<int>(type), event_params);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/analytics/RaceAnalytics.h"
 #include "shared/EnumNames.h"
 
 // The analytics calls every screen makes, by typed event, and the level progress the host
@@ -56,12 +57,10 @@ class CollectInfoEvent {
   enum class GiftEventType { Activate = 0, Auto = 1, Show = 2, Click = 3, Pay = 4 };
 
   // Parameters are key, value, key, value … laid one after the other.
-  static void SendEvent(EventType eventType, const std::vector<std::string>& event_params);
-  static void SendEvent(std::string_view eventName, const std::vector<std::string>& event_params);
-  static void SendEventWithCount(EventType eventType, std::string_view count,
-                                 const std::vector<std::string>& event_params);
-  static void SendGiftEvent(EventType eventType, GiftEventType type,
-                            const std::vector<std::string>& event_params);
+  static void SendEvent(EventType eventType, RaceAnalytics::EventParams event_params);
+  static void SendEvent(std::string_view eventName, RaceAnalytics::EventParams event_params);
+  static void SendEventWithCount(EventType eventType, std::string_view count, RaceAnalytics::EventParams event_params);
+  static void SendGiftEvent(EventType eventType, GiftEventType type, RaceAnalytics::EventParams event_params);
 
   // The level's start, failure and completion, to the host's methods of the same names with
   // the level as decimal text.

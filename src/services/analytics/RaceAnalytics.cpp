@@ -23,28 +23,29 @@ void RaceAnalytics::FinishLevel(int level) { Log::Info("Complete the level: ", l
 
 namespace {
 
-void LogEvent(std::string_view eventType, std::string_view extra, const std::vector<std::string>& eventParams) {
-  std::string line(eventType);
-  if (!extra.empty()) line += " (" + std::string(extra) + ")";
-  for (const std::string& param : eventParams) line += " " + param;
-  Log::Info("Analytics event: ", line);
+// One log line, written part by part into the log's kept line: nothing is put together first.
+void LogEvent(std::string_view eventType, std::string_view extra, int number, RaceAnalytics::EventParams eventParams) {
+  if (!Log::IsEnabled()) return;
+  std::ostream& line = Log::BeginLine();
+  line << "Analytics event: " << eventType;
+  if (!extra.empty()) line << " (" << extra << ")";
+  if (number >= 0) line << " (" << number << ")";
+  for (const std::string_view param : eventParams) line << " " << param;
+  Log::EndLine(LogLevel::Info);
 }
 
 }  // namespace
 
-void RaceAnalytics::SendEvent(std::string_view eventType,
-                              const std::vector<std::string>& eventParams) {
-  LogEvent(eventType, {}, eventParams);
+void RaceAnalytics::SendEvent(std::string_view eventType, EventParams eventParams) {
+  LogEvent(eventType, {}, -1, eventParams);
 }
 
-void RaceAnalytics::SendEventWithCount(std::string_view eventType, std::string_view count,
-                                       const std::vector<std::string>& eventParams) {
-  LogEvent(eventType, count, eventParams);
+void RaceAnalytics::SendEventWithCount(std::string_view eventType, std::string_view count, EventParams eventParams) {
+  LogEvent(eventType, count, -1, eventParams);
 }
 
-void RaceAnalytics::SendGiftEvent(std::string_view eventType, int giftEventType,
-                                  const std::vector<std::string>& eventParams) {
-  LogEvent(eventType, std::to_string(giftEventType), eventParams);
+void RaceAnalytics::SendGiftEvent(std::string_view eventType, int giftEventType, EventParams eventParams) {
+  LogEvent(eventType, {}, giftEventType, eventParams);
 }
 
 RaceAnalytics& RaceAnalytics::Current() {
