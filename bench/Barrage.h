@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Node.h"
+#include "platform/Pool.h"
 #include "platform/World.h"
 #include "props/effects/PropControl.h"
 #include "props/projectiles/BehaviourBase.h"
@@ -9,11 +10,17 @@
 
 // Keeps about `live` projectiles and hazards out on the road: the cars take turns at throwing
 // shells, missiles, mines and peels. The player's car throws too when asked, so that its
-// shots wreck traffic for coins.
+// shots wreck traffic for coins. The race reserved what its own cars can have out; the barrage
+// is more than a race holds, so it reserves its own on top.
 class Barrage {
  public:
   Barrage(orvik::World& world, int live, bool playerThrows = false)
-      : world(world), wanted(live), playerThrows(playerThrows) {}
+      : world(world), wanted(live), playerThrows(playerThrows) {
+    orvik::Pool& pool = world.GetPools().Get(BehaviourBase::kPoolName);
+    for (const char* kind : {"GreenTurtleShellBehaviour", "MissileBehaviour", "MineBehaviour", "BananaPeelBehaviour"})
+      pool.Reserve(kind, pool.InstanceCount(kind) + live);
+    found.reserve(static_cast<std::size_t>(live) * 4);
+  }
 
   void TopUp() {
     const CarManager* cars = CarManager::Instance();

@@ -10,10 +10,11 @@
 // The race scene the player runs, from the shipped content, with the bot at the wheel.
 class BotRace {
  public:
-  explicit BotRace(int level) {
+  // The level, or the endless race.
+  explicit BotRace(int level, bool endless = false) {
     PlayerData& player = PlayerData::Instance();
-    player.SetGameMode("Level");
-    player.SetSelectedLevel(level);
+    player.SetGameMode(endless ? "WuJin" : "Level");
+    if (!endless) player.SetSelectedLevel(level);
     orvik::Device::SeedAll(1);
     GameSessionOptions options;
     options.autoplay = true;

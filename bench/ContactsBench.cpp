@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 
 #include "AllocationCounter.h"
 #include "Barrage.h"
@@ -98,9 +99,13 @@ static void BM_WarmRaceStepsWithContacts(benchmark::State& state) {
     while (counted.steps < kWarmSteps) race.Session().Run(1);
     counted.Restart();
     provoker.live = 0.0;
+    // ORVIK_ALLOC_TRACE=1 prints where the fixed steps' allocations came from.
+    if (AllocationTracesWanted()) TraceAllocationsWhile(&world.time.inFixedStep);
     const int coins = data.curCoin(), smashed = data.crashCarCount(), hits = data.beHitCount();
     for (auto _ : state)
       while (counted.steps < kMeasuredSteps) race.Session().Run(1);
+    if (AllocationTracesWanted()) PrintAllocationTraces(stderr);
+    TraceAllocationsWhile(nullptr);
     state.counters["allocs"] = static_cast<double>(counted.allocations);
     state.counters["allocs_per_step"] = static_cast<double>(counted.allocations) / counted.steps;
     state.counters["live"] = provoker.live / counted.steps;
@@ -111,3 +116,38 @@ static void BM_WarmRaceStepsWithContacts(benchmark::State& state) {
   Log::SetEnabled(true);
 }
 BENCHMARK(BM_WarmRaceStepsWithContacts)->Iterations(1);
+
+// Every fixed step of a whole race as the bot drives it, from the first (the scene holds the
+// steps while it loads) to the one in which the verdict falls, or for the endless race to the
+// last before the time limit reports it: "allocs" counts what those steps allocated in all.
+// The race reserves what it can need at once while it loads (RaceReservations): nothing is
+// warmed here. Arg: the level, 0 for the endless race.
+static void BM_WholeRaceStepAllocations(benchmark::State& state) {
+  Log::SetEnabled(false);
+  {
+    BenchFolder folder;
+    const int level = static_cast<int>(state.range(0));
+    BotRace race(level, level == 0);
+    std::uint64_t mark = 0, allocations = 0;
+    long long steps = 0;
+    bool over = false;
+    race.Session().Loop().AddHook(LoopPhase::Input, [&] { mark = AllocationCount(); });
+    race.Session().Loop().AddHook(LoopPhase::AfterFixedStep, [&] {
+      const std::uint64_t now = AllocationCount();
+      const CarManager* field = CarManager::Instance();
+      // The step that hands out an unfinished race's summary is its report, not the race.
+      if (!over && race.Session().RaceSummary().empty()) {
+        allocations += now - mark;
+        ++steps;
+      }
+      if (!race.Session().RaceSummary().empty() || (field && field->verdict != CarManager::Verdict::None)) over = true;
+      mark = AllocationCount();
+    });
+    for (auto _ : state)
+      while (!over) race.Session().Run(1);
+    state.counters["allocs"] = static_cast<double>(allocations);
+    state.counters["steps"] = static_cast<double>(steps);
+  }
+  Log::SetEnabled(true);
+}
+BENCHMARK(BM_WholeRaceStepAllocations)->Arg(1)->Arg(7)->Arg(40)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -19,7 +19,7 @@ struct WindowCount {
 
 WindowCount CountWindow(const World& world, const CreatePropManager& window) {
   WindowCount count;
-  for (const ItemContentStru& item : window.usingItemContentList) {
+  for (const CreatePropManager::LaidItem& item : window.usingItemContentList) {
     const Node* node = world.Get(item.selfTrans);
     if (!node || !node->ActiveInHierarchy()) continue;
     ++count.items;

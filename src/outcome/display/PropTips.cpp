@@ -18,6 +18,7 @@ constexpr glm::vec2 kTipSize{420.0f, 76.0f};
 const Color kTipPanel{0.08f, 0.08f, 0.16f, 0.78f};
 const Color kBeHitColor{1.0f, 0.55f, 0.45f, 1.0f};
 const Color kHitColor{1.0f, 0.92f, 0.35f, 1.0f};
+constexpr std::size_t kTipTextRoom = 48;
 
 PropTips::TipPanel BuildPanel(Node& root, const char* name, Color textColor) {
   PropTips::TipPanel panel;
@@ -26,6 +27,8 @@ PropTips::TipPanel BuildPanel(Node& root, const char* name, Color textColor) {
   panel.icon = &UIFactory::Icon(node, "Icon", {-kTipSize.x * 0.5f + 40.0f, 0.0f}, glm::vec2(58.0f), "");
   panel.text = &UIFactory::Label(node, "Text", {30.0f, 0.0f}, {kTipSize.x - 90.0f, kTipSize.y}, "", 36.0f, textColor);
   panel.text->shadow = true;
+  // Room for the longest tip, so that writing one allocates nothing.
+  panel.text->ReserveText(kTipTextRoom);
   node.SetActive(false);
   return panel;
 }
@@ -36,10 +39,11 @@ PropTips& PropTips::Build(Node& root) {
   Node& node = tips.GetNode();
   tips.typeBeHit = BuildPanel(node, "TypeBeHit", kBeHitColor);
   tips.typeHit = BuildPanel(node, "TypeHit", kHitColor);
+  tips.tipText.reserve(kTipTextRoom);
   return tips;
 }
 
-std::string PropTips::PropName(PropType type) {
+std::string_view PropTips::PropName(PropType type) {
   switch (type) {
     case PropType::FlyBmob: return "Fly bomb";
     case PropType::BananaPeel: return "Banana peel";
@@ -48,7 +52,7 @@ std::string PropTips::PropName(PropType type) {
     case PropType::GreenTurtleShell: return "Green shell";
     case PropType::RedTurtleShell: return "Red shell";
     case PropType::Lighting: return "Lightning";
-    default: return std::string(EnumName(type));
+    default: return EnumName(type);
   }
 }
 
@@ -72,18 +76,26 @@ void PropTips::Update() {
   if (player && player != followed) Follow(*player);
 }
 
-void PropTips::ShowBeHit(PropType propType) { Show(typeBeHit, propType, "Hit by " + PropName(propType)); }
+void PropTips::ShowBeHit(PropType propType) {
+  if (isShowing) return;
+  tipText.assign("Hit by ").append(PropName(propType));
+  Show(typeBeHit, propType);
+}
 
-void PropTips::ShowHit(PropType propType) { Show(typeHit, propType, PropName(propType) + " hit!"); }
+void PropTips::ShowHit(PropType propType) {
+  if (isShowing) return;
+  tipText.assign(PropName(propType)).append(" hit!");
+  Show(typeHit, propType);
+}
 
-void PropTips::Show(TipPanel& panel, PropType type, const std::string& text) {
+void PropTips::Show(TipPanel& panel, PropType type) {
   if (isShowing || !panel.node) return;
   isShowing = true;
   curTransform = panel.node;
   const std::string& icon = PropConfigData::Instance().GetIconName(static_cast<int>(type));
   panel.icon->GetNode().SetActive(!icon.empty());
   if (!icon.empty()) panel.icon->SetSpriteName(icon);
-  panel.text->SetText(text);
+  panel.text->SetText(tipText);
   Node& node = *panel.node;
   node.SetActive(true);
   node.localScale = glm::vec3(0.0f);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/NodeHandle.h"
@@ -41,14 +42,18 @@ class PropTips : public orvik::Component, public orvik::SceneInstance<PropTips> 
   void ShowHit(PropType propType);
   void Recycle();
 
-  static std::string PropName(PropType type);
+  static std::string_view PropName(PropType type);
 
  private:
-  void Show(TipPanel& panel, PropType type, const std::string& text);
+  // Shows the panel with `tipText`, written by the caller.
+  void Show(TipPanel& panel, PropType type);
   void Follow(PropControl& player);
 
   PropControl* followed = nullptr;
   orvik::NodeHandle followedCar;
   std::size_t hitListener = 0;
   std::size_t beHitListener = 0;
+  // The tip's text, written again for each tip into room made when the tips are built: a hit
+  // is told from the fixed step.
+  std::string tipText;
 };

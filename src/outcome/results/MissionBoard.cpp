@@ -105,6 +105,8 @@ void MissionBoard::Start() {
     }
     missionList.push_back(std::move(mission));
   }
+  // Each mission is done at most once: the race's list of done missions never grows past this.
+  if (GameData* data = GameData::Instance()) data->completeMissionIds.reserve(missionList.size());
   if (missionList.size() > tranMissionList.size())
     Log::Warning("MissionBoard: level ", iCurLevel, " has ", missionList.size(), " missions and the board ",
                  tranMissionList.size(), " rows; the rest are judged unseen");

@@ -1,5 +1,6 @@
 #include "outcome/revive/GameRebornControllor.h"
 
+#include <cstdio>
 #include <string>
 
 #include "data/GlobalConst.h"
@@ -20,6 +21,11 @@
 #include "ui/sound/AudioManger.h"
 
 using namespace orvik;
+
+namespace {
+// Room for the longest pay-button and hint texts.
+constexpr std::size_t kTextRoom = 64;
+}  // namespace
 
 void GameRebornControllor::RegisterTemplate(Pool& uiModules) {
   uiModules.RegisterTemplate("GameReborn", [](World& world) -> Node& {
@@ -45,6 +51,10 @@ void GameRebornControllor::RegisterTemplate(Pool& uiModules) {
                                .GetNode();
     OutcomePanel::AddButton(root, "CloseBtn", "Give up", glm::vec2(220.0f, -130.0f),
                             [] { PlayerCommands::Press(PlayerCommand::GiveUpRevive); });
+    reborn.payText.reserve(kTextRoom);
+    reborn.tipsText.reserve(kTextRoom);
+    reborn.textPayBt->ReserveText(kTextRoom);
+    reborn.textTipsNum->ReserveText(kTextRoom);
     return root;
   });
 }
@@ -63,10 +73,15 @@ void GameRebornControllor::Show() {
   const ReviveOffer& offer = ReviveOffer::Current();
   bIsFreeReborn = PlayerData::Instance().GetFreeRebornTimes() < offer.freeRebornTimes || IsAlwaysFreeLevel() ||
                   isGuideReborn;
-  if (textPayBt)
-    textPayBt->SetText(bIsFreeReborn ? offer.freeLabel
-                                     : offer.paidLabel + " " + std::to_string(offer.priceCount) + " " +
-                                           std::string(EnumName(offer.priceItemType)));
+  if (textPayBt) {
+    char count[12];
+    std::snprintf(count, sizeof count, "%d", offer.priceCount);
+    if (bIsFreeReborn)
+      payText.assign(offer.freeLabel);
+    else
+      payText.assign(offer.paidLabel).append(" ").append(count).append(" ").append(EnumName(offer.priceItemType));
+    textPayBt->SetText(payText);
+  }
   RefreshTipsNum();
   CollectInfoEvent::SendGiftEvent(CollectInfoEvent::EventType::Gift_Reborn, CollectInfoEvent::GiftEventType::Activate, {});
   CollectInfoEvent::SendGiftEvent(CollectInfoEvent::EventType::Gift_Reborn, CollectInfoEvent::GiftEventType::Show, {});
@@ -81,9 +96,12 @@ void GameRebornControllor::RefreshTipsNum() {
   // The character screen's badge rule, so the hint never counts a jewel price against coins.
   const int affordable = ToolController::GetTipCounnt(model);
   if (goTips) goTips->SetActive(affordable > 0);
-  if (textTipsNum)
-    textTipsNum->SetText(std::to_string(affordable) + (affordable == 1 ? " upgrade" : " upgrades") +
-                         " you can pay for now");
+  if (textTipsNum) {
+    char count[12];
+    std::snprintf(count, sizeof count, "%d", affordable);
+    tipsText.assign(count).append(affordable == 1 ? " upgrade" : " upgrades").append(" you can pay for now");
+    textTipsNum->SetText(tipsText);
+  }
 }
 
 void GameRebornControllor::RebornBtnOnClick() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/Singleton.h"
@@ -53,4 +54,8 @@ class GameRebornControllor : public UIBoxBase, public orvik::SceneInstance<GameR
   static bool IsAlwaysFreeLevel();
   // Set by the first revive of an opened prompt: later taps find it taken.
   bool revived = false;
+  // The pay button's and the hint's texts, written into room made when the prompt is built:
+  // the prompt opens from the fixed step.
+  std::string payText;
+  std::string tipsText;
 };

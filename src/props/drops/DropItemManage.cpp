@@ -1,5 +1,7 @@
 #include "props/drops/DropItemManage.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "data/tables/ModelData.h"
@@ -98,10 +100,23 @@ void DropItemManage::ShowNotice(std::string_view text) {
 }
 
 void DropItemManage::ShowWeedOut(int playerID) {
-  ShowNotice("Passed " + ModelData::Instance().GetName(playerID));
+  notice.assign("Passed ").append(ModelData::Instance().GetName(playerID));
+  ShowNotice(notice);
 }
 
-void DropItemManage::ShowCircleCount(int count) { ShowNotice(std::to_string(count)); }
+void DropItemManage::ShowCircleCount(int count) {
+  char digits[12];
+  const int length = std::snprintf(digits, sizeof digits, "%d", count);
+  ShowNotice(std::string_view(digits, static_cast<std::size_t>(std::max(length, 0))));
+}
+
+void DropItemManage::Reserve(int coins, int notices) {
+  notice.reserve(64);
+  dropItemPool->Reserve(kCoinTemplate, coins);
+  dropItemPool->Reserve(kLabelTemplate, notices);
+  if (Node* canvas = GetWorld().Get(uiCanva))
+    canvas->ReserveChildren(static_cast<std::size_t>(canvas->ChildCount() + coins + notices));
+}
 
 void DropItemManage::ShowGetColorEgg() { ShowNotice("Egg treasure"); }
 

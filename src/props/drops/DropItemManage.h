@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include <glm/vec3.hpp>
@@ -44,6 +45,9 @@ class DropItemManage : public orvik::Component, public orvik::SceneInstance<Drop
   int GetRandomPropId(bool isPlayer);
   // Back to the drop pool.
   void Recycle(orvik::Node& item);
+  // Coin pictures and notices that can show at once, built while the race loads, with room for
+  // them on the display: dropping and showing them then allocates nothing.
+  void Reserve(int coins, int notices);
   // A scene point as a display position, z = 0.
   glm::vec3 GetUIPos(const glm::vec3& worldPos) const;
 
@@ -57,4 +61,6 @@ class DropItemManage : public orvik::Component, public orvik::SceneInstance<Drop
 
   PropRates playerRates{};
   PropRates npcRates{};
+  // The text of a notice being put together, kept.
+  std::string notice;
 };

@@ -40,10 +40,13 @@ void PlayerSkills::FixedUpdate() {
     skill->coolTime -= dt;
     if (skill->coolTime <= 0.0f) skill->coolFlag = false;
   }
-  if (!player) {
-    player = PropControl::PlayerProps();
-    if (player) player->ShieldBrokenEvent.Add([this](const bool&) { ResetShieldCooling(); });
-  }
+  FindPlayer();
+}
+
+void PlayerSkills::FindPlayer() {
+  if (player) return;
+  player = PropControl::PlayerProps();
+  if (player) player->ShieldBrokenEvent.Add([this](const bool&) { ResetShieldCooling(); });
 }
 
 void PlayerSkills::StartCooling(Skill& skill) {

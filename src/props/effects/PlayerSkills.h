@@ -33,6 +33,9 @@ class PlayerSkills : public orvik::Component, public orvik::SceneInstance<Player
   void OnDestroy() override { UnregisterInstance(this); }
   int FixedPhase() const override;
   void FixedUpdate() override;
+  // Finds the player's props and listens for a broken shield; the first step does it too, for
+  // a race that did not call this while it loaded.
+  void FindPlayer();
 
   // Each answers whether the press used something.
   bool UsePropOnClick();

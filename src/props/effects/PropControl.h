@@ -38,6 +38,7 @@ struct PropCameraCue {
 // the display, the camera and the kart's views read the state and the tip events.
 class PropControl : public orvik::Component {
  public:
+  PropControl() { peelsOut.reserve(kMostPeelsOut); }
   // The wait before each new invincibility counts down (the car is already protected).
   static constexpr float kInvincibleLead = 0.8f;
   static constexpr float kInvincibleTime = 2.6f;
@@ -118,7 +119,23 @@ class PropControl : public orvik::Component {
   void StartGreenTurtleShell();
   void StartRedTurtleShell();
   void StartMushroom(float lastTime);
+  // Drops a peel where the car is. A car keeps at most kMostPeelsOut on the road: one more
+  // takes its oldest away (peels lie until a car hits them, so without a limit a long race
+  // could hold any number).
   void StartBananaPeel();
+  static constexpr std::size_t kMostPeelsOut = 8;
+  // The projectiles and carried weapons of each kind the car can have out at once, by pool
+  // template name, given the prop pickups it can reach during the longest flight: what the race
+  // builds for each car while it loads.
+  struct ProjectileRoom {
+    const char* templateName;
+    int count;
+  };
+  static std::vector<ProjectileRoom> ProjectilesAtOnce(int pickupsDuringFlight);
+  // The longest any launched projectile flies: a shell is spent after 400 units of track, and
+  // from a standstill at +2 a step that takes it 141 steps; missiles, mines, fly bombs and bolts
+  // end sooner.
+  static constexpr float kLongestFlight = 3.0f;
   void StartLighting();
   void StartCuttleFish();
   void StartMine();
@@ -207,6 +224,8 @@ class PropControl : public orvik::Component {
   StepWait flyBombWait;
   int lightingStage = 0;
   StepWait lightingWait;
+  // The car's peels on the road, oldest first.
+  std::vector<orvik::NodeHandle> peelsOut;
   StepWait invincibleLead;
   bool invincibleCounting = false;
   StepWait shapeParticleWait;

@@ -187,10 +187,46 @@ void PropControl::StartRedTurtleShell() {
 }
 
 void PropControl::StartBananaPeel() {
+  World& world = GetWorld();
+  if (!itemPool) itemPool = &world.GetPools().Get(BehaviourBase::kPoolName);
+  // Hit peels went back to the pool; the oldest makes room for the new one.
+  std::erase_if(peelsOut, [&](NodeHandle out) {
+    const Node* peel = world.Get(out);
+    return !peel || !itemPool->IsSpawned(*peel);
+  });
+  if (peelsOut.size() >= kMostPeelsOut) {
+    if (BananaBehaviour* oldest = world.Get(peelsOut.front())->GetComponent<BananaBehaviour>()) oldest->Recycle();
+    peelsOut.erase(peelsOut.begin());
+  }
   if (BananaBehaviour* peel = Take<BananaBehaviour>("BananaPeelBehaviour")) {
     peel->GetNode().SetWorldPosition(GetNode().WorldPosition());
     peel->Init(this);
+    peelsOut.push_back(peel->GetNode().Handle());
   }
+}
+
+std::vector<PropControl::ProjectileRoom> PropControl::ProjectilesAtOnce(int pickupsDuringFlight) {
+  // A car holds one prop and picks up another to launch again: while one launch flies, the
+  // car can launch once more for each pickup it reaches.
+  const int launches = 1 + std::max(0, pickupsDuringFlight);
+  // Fly bombs come in waves kWaveGap apart, each bomb flying a second: three waves are in the
+  // air at once, and a new run may start while the last one's final wave still flies.
+  constexpr int kFlyBombsPerWave = 2;
+  const int flyBombWavesAloft = static_cast<int>(1.0f / kWaveGap) + 1;
+  return {
+      // One missile a launch (UsePropByType).
+      {"MissileBehaviour", launches},
+      {"GreenTurtleShellBehaviour", launches},
+      {"RedTurtleShellBehaviour", launches * 3},
+      {"MineBehaviour", launches},
+      {"FlyBombBehaviour", 2 * kFlyBombsPerWave * flyBombWavesAloft},
+      {"BananaPeelBehaviour", static_cast<int>(kMostPeelsOut)},
+      {"LightingBehaviour", launches},
+      // Carried: one each, found again on the car while it lasts.
+      {"FireBallBehaviour", 1},
+      {"GlovesBehaviour", 1},
+      {"MushroomBehaviour", 1},
+  };
 }
 
 void PropControl::StartMine() {

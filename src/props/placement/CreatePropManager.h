@@ -47,9 +47,18 @@ class CreatePropManager : public orvik::Component, public orvik::SceneInstance<C
   std::vector<std::string> itemGroupIDList;
   int idListIndex = 0;
   int insertId = 5000;
-  std::vector<ItemContentStru> itemContentList;
+  // An item of a laid group: the authored record it comes from, which keeps its names (they
+  // are never copied), and where it lies on this race's road.
+  struct LaidItem {
+    const ItemContentStru* authored = nullptr;
+    float pathZ = 0.0f;
+    orvik::NodeHandle parent;
+    orvik::NodeHandle selfTrans;
+    bool isCar = false;
+  };
+  std::vector<LaidItem> itemContentList;
   int itemContentListIndex = 0;
-  std::vector<ItemContentStru> usingItemContentList;
+  std::vector<LaidItem> usingItemContentList;
   std::vector<orvik::NodeHandle> groupList;
   orvik::Pool* itemPool = nullptr;
   orvik::NodeHandle playerTrans;
@@ -76,6 +85,16 @@ class CreatePropManager : public orvik::Component, public orvik::SceneInstance<C
   // Every created item back to the pool and every group gone (the end of a race).
   void RecycleAll();
 
+  // How many of each pooled item the window can hold at once over the whole race, worked out
+  // from the race's group list (see ReserveItems), by template name.
+  std::map<std::string, int, std::less<>> ItemsAtOnce();
+  // Builds, while the race loads, every item, group node and list entry the window can need at
+  // once, so that laying and recycling in the fixed step never build and never allocate.
+  void ReserveItems();
+  // The most items of these prefabs the race lays within any `stretch` of road; with `rows`,
+  // items laid side by side across the road count once (a car takes one of a row of boxes).
+  int MostLaidWithin(const std::vector<std::string>& prefabs, float stretch, bool rows = false);
+
  private:
   const std::vector<ItemContentStru>& GroupItems(int id);
   float GroupLen(int id);
@@ -84,9 +103,19 @@ class CreatePropManager : public orvik::Component, public orvik::SceneInstance<C
   orvik::Node& NewGroupNode(int id);
   void ReturnToPool(orvik::Node& item, bool isCar);
   float PlayerLen() const;
+  // The race's groups in the order they are laid (the first once, the rest repeating), as
+  // (group id, start along the road), far enough to hold every window of `span` once.
+  std::vector<std::pair<int, float>> LaidGroups(float span);
+  // The most groups and items the window holds at once.
+  struct WindowSize {
+    std::size_t groups = 0;
+    std::size_t items = 0;
+    std::size_t groupItems = 0;  // the most items of one group
+  };
+  WindowSize LaidAtOnce();
 
-  // Each group read once per race: laying one then copies entries whose texts are short
-  // enough to need no memory of their own.
+  // Each group read once per race; the laid items point into it, so its lists never change
+  // once read.
   std::map<int, std::vector<ItemContentStru>> groupCache;
   std::vector<int> groupIds;
   // Group nodes of dropped groups, taken again for the next groups.

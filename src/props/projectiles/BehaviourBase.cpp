@@ -94,6 +94,8 @@ void BehaviourBase::PlayEffect(std::string_view effectName, const glm::vec3& at)
   if (effectPlayer) effectPlayer(GetWorld(), effectName, at);
 }
 
+void BehaviourBase::ReserveBlastRoom(std::size_t volumes) { blastHits.reserve(volumes); }
+
 const std::vector<Collider*>& BehaviourBase::CarsWithin(const glm::vec3& center, float radius) const {
   Physics::OverlapSphere(GetWorld(), center, radius, blastHits, PhysicsLayers::Mask(PhysicsLayers::ItemCar));
   return blastHits;

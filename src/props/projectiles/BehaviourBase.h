@@ -37,6 +37,8 @@ class BehaviourBase : public orvik::Component {
   void Init(PropControl* self);
   // Back to the pool; a node that never came from one is only switched off.
   void Recycle();
+  // Room in the list of cars a blast reaches for this many volumes: made while the race loads.
+  static void ReserveBlastRoom(std::size_t volumes);
 
  protected:
   // What a volume the behaviour met belongs to: a racing car, a traffic car or neither.

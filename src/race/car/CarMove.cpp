@@ -235,7 +235,7 @@ float CarMove::SetMaxSpeed() {
   float multiplier = 1.0f;
   if (propCon) {
     if (propCon->isSpeedUp)
-      multiplier = 2.5f;
+      multiplier = kSpeedUpFactor;
     else if (propCon->isShapeShift || propCon->isSpeedAdd || propCon->isMushroom)
       multiplier = 1.5f;
   }
@@ -445,6 +445,13 @@ void CarMove::CarVertigo(float skillTime) {
   isLighting = true;
   if (carParticleCon) carParticleCon->PlayParticle(CarParticleType::Vertigo, true, 1.5f);
   RestartRoutine(*this, "IECarVertigo", IECarVertigo());
+}
+
+void CarMove::AddRoutineNeeds(RoutineNeeds& needs) {
+  needs.Add(IEExplodeEnd(0.0f), 1);
+  needs.Add(IECarExplode(glm::vec3(0.0f)), 1);
+  needs.Add(IECarSlip(), 1);
+  needs.Add(IECarVertigo(), 2);
 }
 
 Routine CarMove::IECarVertigo() {

@@ -130,6 +130,11 @@ class CarMove : public orvik::Component {
   void SetDataById(int id);
   void StartRun();
   float SetMaxSpeed();
+  // The top speed's share while a speed-up runs, the fastest any car goes.
+  static constexpr float kSpeedUpFactor = 2.5f;
+  // The routines of the car that can run at once: its blast, slip, stun and, for a traffic
+  // car, the end of its flight off the road (one more while one restarts).
+  void AddRoutineNeeds(orvik::RoutineNeeds& needs);
   void ChangeOffsetTo(float target, bool isLock);
   bool IsInvincible() const;
   void ExplodeCar();

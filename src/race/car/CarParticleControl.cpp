@@ -1,5 +1,7 @@
 #include "race/car/CarParticleControl.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -177,12 +179,62 @@ void CarParticleControl::StopParticle(CarParticleType particleType) {
   carParticlePool->Despawn(*effect);
 }
 
+void CarParticleControl::SetSceneEffectRoom(std::string_view name, std::size_t room) {
+  room = std::max<std::size_t>(room, 1);
+  const auto found = std::find_if(sceneEffectRooms.begin(), sceneEffectRooms.end(),
+                                  [&](const auto& set) { return set.first == name; });
+  if (found != sceneEffectRooms.end())
+    found->second = room;
+  else
+    sceneEffectRooms.emplace_back(std::string(name), room);
+  std::size_t total = 0;
+  for (const auto& set : sceneEffectRooms) total += set.second;
+  sceneEffects.reserve(total + kDefaultSceneEffectRoom);
+}
+
+std::size_t CarParticleControl::SceneEffectRoom(std::string_view name) const {
+  for (const auto& set : sceneEffectRooms)
+    if (set.first == name) return set.second;
+  return kDefaultSceneEffectRoom;
+}
+
+void CarParticleControl::StateEffectNames(std::vector<std::string>& names) const {
+  const int type = ModelType();
+  std::string name;
+  for (int kind = 0; kind < kTypeCount; ++kind) {
+    EffectName(static_cast<CarParticleType>(kind), type, name);
+    if (!name.empty()) names.push_back(name);
+  }
+}
+
+void CarParticleControl::AddRoutineNeeds(RoutineNeeds& needs) {
+  std::size_t sceneRoom = 0;
+  for (const auto& set : sceneEffectRooms) sceneRoom += set.second;
+  needs.Add(DespawnAfter(&GetWorld(), carParticlePool, {}, 0.0f), sceneRoom);
+  needs.Add(IEAutoStop(CarParticleType::SpeedUp, 0.0f), kTypeCount + 1);
+}
+
 void CarParticleControl::PlaySceneEffect(std::string_view effectName,
                                          const glm::vec3& worldPosition) {
   if (!carParticlePool) carParticlePool = &GetWorld().GetPools().Get(kPoolName);
+  // The ones already back in the pool leave the list; the oldest of the name makes room.
+  World& world = GetWorld();
+  std::erase_if(sceneEffects, [&](NodeHandle shown) {
+    const Node* node = world.Get(shown);
+    return !node || !carParticlePool->IsSpawned(*node);
+  });
+  std::size_t sameName = 0;
+  for (NodeHandle shown : sceneEffects) sameName += world.Get(shown)->Name() == effectName;
+  if (sameName >= SceneEffectRoom(effectName)) {
+    const auto oldest = std::find_if(sceneEffects.begin(), sceneEffects.end(),
+                                     [&](NodeHandle shown) { return world.Get(shown)->Name() == effectName; });
+    carParticlePool->Despawn(*world.Get(*oldest));
+    sceneEffects.erase(oldest);
+  }
   Node* effect = carParticlePool->Spawn(effectName, &GetNode());
   if (!effect) return;
   effect->SetWorldPosition(worldPosition);
+  sceneEffects.push_back(effect->Handle());
   GetWorld().GetRoutines().Start(effect->Handle(), "IEDespawnSceneEffect",
                                  DespawnAfter(&GetWorld(), carParticlePool, effect->Handle(),
                                               kSceneEffectTime));

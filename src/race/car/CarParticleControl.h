@@ -68,8 +68,20 @@ class CarParticleControl : public orvik::Component {
   void PlayParticle(CarParticleType particleType, bool autoStop, float waitTime);
   void StopParticle(CarParticleType particleType);
   bool IsPlaying(CarParticleType particleType) const;
-  // A one-off effect by name at a world position, attached to the car for a short while.
+  // A one-off effect by name at a world position, attached to the car for kSceneEffectTime.
+  // A car shows at most SceneEffectRoom(name) of one name at once: one more takes the place of
+  // the oldest, which had the least left to show.
   void PlaySceneEffect(std::string_view effectName, const glm::vec3& worldPosition);
+  // How many one-off effects of a name the car shows at once (see PlaySceneEffect); a name
+  // never set has kDefaultSceneEffectRoom.
+  void SetSceneEffectRoom(std::string_view effectName, std::size_t room);
+  std::size_t SceneEffectRoom(std::string_view effectName) const;
+  static constexpr std::size_t kDefaultSceneEffectRoom = 4;
+  // Each state effect this car can show, by name (one of each kind at a time).
+  void StateEffectNames(std::vector<std::string>& names) const;
+  // The routines of this car's effects that can run at once: an auto-stop for each kind of
+  // state effect (one more while one restarts) and one for each one-off effect shown.
+  void AddRoutineNeeds(orvik::RoutineNeeds& needs);
 
   // The effect resource of a kind for a character type (three kinds are drawn per character),
   // written into `name`: the caller keeps the text, so that playing an effect in the fixed
@@ -86,4 +98,7 @@ class CarParticleControl : public orvik::Component {
   orvik::Routine IELoadWheelEffects();
   std::string effectName;
   orvik::Routine IEAutoStop(CarParticleType particleType, float waitTime);
+  // The one-off effects shown, oldest first, and the room of each name set.
+  std::vector<orvik::NodeHandle> sceneEffects;
+  std::vector<std::pair<std::string, std::size_t>> sceneEffectRooms;
 };

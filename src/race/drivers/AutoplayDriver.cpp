@@ -39,7 +39,7 @@ void AutoplayDriver::SeeAhead(const CarMove& self) {
   const CreatePropManager* items = CreatePropManager::Instance();
   if (!items) return;
   const World& world = GetWorld();
-  for (const ItemContentStru& item : items->usingItemContentList) {
+  for (const CreatePropManager::LaidItem& item : items->usingItemContentList) {
     const Node* node = world.Get(item.selfTrans);
     if (!node || !node->ActiveInHierarchy()) continue;
     if (item.isCar) {
@@ -54,7 +54,7 @@ void AutoplayDriver::SeeAhead(const CarMove& self) {
     const Node* trigger = node->Find(ItemBase::kTriggerName);
     const float gap = item.pathZ - self.moveLen;
     if (trigger && trigger->ActiveSelf() && gap > 0.0f && gap <= kLookAhead)
-      ahead.push_back({item.pos.x, kPickupReach, -kPickupValue});
+      ahead.push_back({item.authored->pos.x, kPickupReach, -kPickupValue});
   }
 }
 

@@ -15,6 +15,7 @@
 #include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
 #include "race/session/GameData.h"
+#include "race/session/RaceReservations.h"
 #include "race/track/RoadPathManager.h"
 #include "services/analytics/CollectInfoEvent.h"
 #include "services/analytics/RaceAnalytics.h"
@@ -69,6 +70,8 @@ void GameController::StartFromLoading() {
                data ? data->StartFailure() : std::string("the scene has no GameData"));
     return;
   }
+  // Everything the race can need at once is built now, before its first step.
+  ReserveForRace(GetWorld());
   // The race counts its steps from here: the scene held them while it loaded.
   GetWorld().time.fixedStepsHeld = false;
   const int level = ReportedLevel();

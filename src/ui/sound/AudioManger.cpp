@@ -1,6 +1,7 @@
 #include "ui/sound/AudioManger.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/IDTool.h"
 #include "data/profile/PlayerData.h"
@@ -13,6 +14,8 @@ using namespace orvik;
 namespace {
 // Character type whose voice lines are the female ones.
 constexpr int kFemaleVoiceType = 5;
+// Room for the longest clip name or path ("Sound/" + name + ".wav").
+constexpr std::size_t kClipNameRoom = 64;
 
 // The coin pick-up clips: "Get" and its numbered steps "Get0" … "Get14".
 bool IsCoinClip(std::string_view id) {
@@ -31,6 +34,8 @@ AudioManger::Moment AudioManger::CurrentMoment() {
 }
 
 AudioManger::AudioManger() {
+  clipPath.reserve(kClipNameRoom);
+  clipId.reserve(kClipNameRoom);
   PlayerData& profile = PlayerData::Instance();
   Audio::Get().SetVolume(AudioCategory::Sound, profile.GetSoundVolume());
   Audio::Get().SetVolume(AudioCategory::Music, profile.GetMusicVolume());
@@ -52,10 +57,16 @@ void AudioManger::PlaySound(std::string_view audioId, float volume, float) {
 }
 
 void AudioManger::PlaySequence(std::string_view prefix, int& index, double& since, Moment& at, int limit) {
-  std::string id(prefix);
+  // The clip's name is written into the kept buffer; PlaySound writes its path into another.
+  const auto play = [&](int number) {
+    char digits[12];
+    const int length = std::snprintf(digits, sizeof digits, "%d", number);
+    clipId.assign(prefix).append(digits, static_cast<std::size_t>(std::max(length, 0)));
+    PlaySound(clipId, 1.0f);
+  };
   const Moment now = CurrentMoment();
   if (since == 0.0) {
-    PlaySound(id + std::to_string(index), 1.0f);
+    play(index);
     since = clock;
     at = now;
     ++index;
@@ -64,7 +75,7 @@ void AudioManger::PlaySequence(std::string_view prefix, int& index, double& sinc
   const double gap = clock - since;
   if (gap < repeatSoundTimeGap) {
     if (gap == 0.0 && now == at) return;  // a second pick-up in the same step
-    PlaySound(id + std::to_string(index), 1.0f);
+    play(index);
     if (index < limit) ++index;
     since = clock;
     at = now;
@@ -72,14 +83,15 @@ void AudioManger::PlaySequence(std::string_view prefix, int& index, double& sinc
   }
   index = 0;
   since = 0.0;
-  PlaySound(id + "0", 1.0f);
+  play(0);
   index = 1;
 }
 
 void AudioManger::PlayVoiceLine(std::string_view line) {
   const bool female = IDTool::GetModelType(PlayerData::Instance().GetSelectedModel()) ==
                       kFemaleVoiceType;
-  PlaySound(std::string(line) + (female ? "Female" : "Male"), 1.0f);
+  clipId.assign(line).append(female ? "Female" : "Male");
+  PlaySound(clipId, 1.0f);
 }
 
 void AudioManger::PlaySound(SoundName name) {

@@ -89,7 +89,9 @@ class AudioManger : public orvik::SingletonBase<AudioManger> {
   // Loops are asked for every frame: their paths are made once.
   std::map<SoundName, std::string> loopPaths;
   Moment powerMoment;
-  // The path of the clip being played or stopped, written again each time: sounds are asked
-  // for from the fixed step, which allocates nothing.
+  // The path of the clip being played or stopped, and the name of a numbered or voiced clip,
+  // written again each time into room made for the longest: sounds are asked for from the
+  // fixed step, which allocates nothing.
   std::string clipPath;
+  std::string clipId;
 };

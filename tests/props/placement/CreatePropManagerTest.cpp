@@ -97,7 +97,7 @@ TEST_F(CreatePropManagerTest, LaysOneGroupPerMoveUntilTheRoadIsCoveredAndCreates
   }
   EXPECT_EQ(window.groupList.size(), 4u);
   for (int i = 0; i < 5; ++i) Move(window);
-  for (const ItemContentStru& item : window.usingItemContentList) EXPECT_LE(item.pathZ, 900.0f);
+  for (const CreatePropManager::LaidItem& item : window.usingItemContentList) EXPECT_LE(item.pathZ, 900.0f);
   EXPECT_EQ(window.usingItemContentList.size(), 30u) << "every coin up to 900, none of the fourth group";
   EXPECT_EQ(pool->SpawnedCount(), 30);
 }
@@ -128,16 +128,16 @@ TEST_F(CreatePropManagerTest, ItemsBehindThePlayerGoBackAcrossTheLapLine) {
   for (float len = 0.0f; len < 2.0f * lap; len += 7.0f) {
     PlayerAt(len);
     Move(window);
-    for (const ItemContentStru& item : window.usingItemContentList) {
+    for (const CreatePropManager::LaidItem& item : window.usingItemContentList) {
       EXPECT_GE(item.pathZ, len - CreatePropManager::kRecycleBehind - 7.0f);
       EXPECT_LE(item.pathZ, len + CreatePropManager::kCreateAhead);
     }
     ASSERT_LE(window.groupList.size(), 8u) << "empty groups are dropped as the player goes on";
   }
   // A coin laid in the second lap stands where the first lap's point of that length stood.
-  for (const ItemContentStru& item : window.usingItemContentList) {
+  for (const CreatePropManager::LaidItem& item : window.usingItemContentList) {
     const glm::vec3 at = scene.world.Get(item.selfTrans)->WorldPosition();
-    const glm::vec3 firstLap = scene.track->Path().GetPointByLen(item.pathZ - lap, item.pos.x);
+    const glm::vec3 firstLap = scene.track->Path().GetPointByLen(item.pathZ - lap, item.authored->pos.x);
     EXPECT_NEAR(glm::distance(at, firstLap), 0.0f, 0.05f) << item.pathZ;
   }
   EXPECT_EQ(pool->SpawnedCount(), static_cast<int>(window.usingItemContentList.size()));
@@ -156,7 +156,7 @@ TEST_F(CreatePropManagerTest, TheSpecialGroupIsLaidAheadOnDemandButNotTwiceWithi
   EXPECT_EQ(inserted(), 1);
   Move(window);
   std::vector<float> special;
-  for (const ItemContentStru& item : window.usingItemContentList)
+  for (const CreatePropManager::LaidItem& item : window.usingItemContentList)
     if (scene.world.Get(item.parent)->Name() == "5000") special.push_back(item.pathZ);
   EXPECT_EQ(special, (std::vector<float>{510, 520, 530, 540, 550})) << "100 ahead of the player, before pending items";
   PlayerAt(550.0f);
@@ -242,7 +242,7 @@ TEST_F(CreatePropManagerTest, AnItemThePoolCannotMakeIsReportedOnceAndSkipped) {
   for (const auto& [level, line] : log.Lines()) said += line.find("NoSuchThing") != std::string::npos;
   EXPECT_EQ(said, 1) << "group 21, item 1, named once";
   ASSERT_FALSE(window.usingItemContentList.empty());
-  for (const ItemContentStru& item : window.usingItemContentList) EXPECT_EQ(item.prefabName, "CoinBig");
+  for (const CreatePropManager::LaidItem& item : window.usingItemContentList) EXPECT_EQ(item.authored->prefabName, "CoinBig");
   EXPECT_TRUE(log.Contains("no content")) << "group 20 is empty";
 }
 

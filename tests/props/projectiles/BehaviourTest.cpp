@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -5,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Node.h"
 #include "platform/World.h"
 #include "props/effects/PropControl.h"
 #include "props/effects/PropTestScene.h"
+#include "props/projectiles/BananaBehaviour.h"
 #include "props/projectiles/FlyBmobBehaviour.h"
 #include "props/projectiles/MissileBehaviour.h"
 #include "race/car/CarMove.h"
@@ -177,6 +180,35 @@ TEST(Behaviours, AnOpponentsPeelSparesItsOwnerForThreeSecondsOfRunningRace) {
   scene.Park(1, 300.0f, 0.0f);
   scene.Step();
   EXPECT_TRUE(scene.Car(1).isSliping);
+}
+
+// Peels lie until a car hits them: a car keeps at most kMostPeelsOut on the road, and one more
+// takes its oldest away, so a long race holds a number of them its pool was sized for.
+TEST(Behaviours, ACarsNinthPeelOnTheRoadTakesItsFirstAway) {
+  Scene scene;
+  scene.StartParked();
+  for (int i = 1; i < scene.CarCount(); ++i) scene.Park(i, 1900.0f, 15.0f);
+  PropControl& player = scene.Props(0);
+  const auto peelsAt = [&] {
+    std::vector<BananaBehaviour*> peels;
+    scene.world.ForEachRoot([&](const Node& root) { root.GetComponentsInChildren(peels); });
+    std::vector<float> along;
+    for (const BananaBehaviour* peel : peels) along.push_back(peel->GetNode().WorldPosition().z);
+    std::sort(along.begin(), along.end());
+    return along;
+  };
+  for (std::size_t i = 0; i < PropControl::kMostPeelsOut; ++i) {
+    scene.Park(0, 100.0f + 10.0f * static_cast<float>(i), 0.0f);
+    player.StartBananaPeel();
+  }
+  const std::vector<float> eight = peelsAt();
+  ASSERT_EQ(eight.size(), PropControl::kMostPeelsOut);
+  scene.Park(0, 400.0f, 0.0f);
+  player.StartBananaPeel();
+  const std::vector<float> after = peelsAt();
+  ASSERT_EQ(after.size(), PropControl::kMostPeelsOut) << "one more dropped, the oldest gone";
+  EXPECT_EQ(std::count(after.begin(), after.end(), eight.front()), 0) << "the first peel left the road";
+  EXPECT_NE(std::find(after.begin(), after.end(), eight.back()), after.end()) << "the others stay";
 }
 
 TEST(Behaviours, EverythingStillOutGoesBackToThePoolWhenTheRaceEnds) {

@@ -1,11 +1,15 @@
 #include "race/car/CarMove.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "platform/Node.h"
 #include "platform/Physics.h"
+#include "platform/Pool.h"
 #include "platform/Rigidbody.h"
 #include "props/effects/PropControl.h"
 #include "race/RaceTestScene.h"
@@ -305,6 +309,27 @@ TEST_F(CarMoveTest, AStateEffectShowsOnceAndStopsOnItsFirstTimer) {
   scene.Step(51);
   EXPECT_FALSE(effects.IsPlaying(CarParticleType::Shield));
   EXPECT_EQ(pool.SpawnedCount(), spawned - 1) << "back in the pool";
+}
+
+// A car shows a handful of one-off effects of a name at once (a contact burst, a coin's
+// sparkle): one more takes the place of the oldest, so they never outgrow what the race built.
+TEST_F(CarMoveTest, AOneOffEffectBeyondItsRoomTakesTheOldestsPlace) {
+  CarMove& car = Place(*scene.player, 200.0f, 0.0f, 20.0f);
+  CarParticleControl& effects = *car.GetComponent<CarParticleControl>();
+  effects.Init();
+  effects.SetSceneEffectRoom("explosion", 3);
+  Pool& pool = scene.world.GetPools().Get(CarParticleControl::kPoolName);
+  const int before = pool.SpawnedCount();
+  for (int i = 0; i < 5; ++i) effects.PlaySceneEffect("explosion", glm::vec3(0.0f, 0.0f, 200.0f + i));
+  EXPECT_EQ(pool.SpawnedCount(), before + 3) << "three shown, the two oldest back in the pool";
+  std::vector<float> shown;
+  for (int i = 0; i < car.GetNode().ChildCount(); ++i)
+    if (const Node* child = car.GetNode().Child(i); child && child->Name() == "explosion" && child->ActiveSelf())
+      shown.push_back(child->WorldPosition().z);
+  std::sort(shown.begin(), shown.end());
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NEAR(shown.front(), 202.0f, 1e-3f) << "the last three remain";
+  EXPECT_EQ(effects.SceneEffectRoom("FX_jinbi01_hg"), CarParticleControl::kDefaultSceneEffectRoom);
 }
 
 }  // namespace
