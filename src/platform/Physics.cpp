@@ -370,6 +370,7 @@ void PhysicsWorld::ReserveForAll() {
       if (!Ignores(a, b)) pairs += a == b ? onLayer[a] * (onLayer[a] - (onLayer[a] > 0)) / 2 : onLayer[a] * onLayer[b];
   entries.reserve(all.size());
   spans.reserve(all.size());
+  sortedSequences.reserve(all.size());
   runs.reserve(kLayers + 2);
   candidates.reserve(pairs);
   current.reserve(pairs);

@@ -26,9 +26,9 @@ using namespace orvik;
 namespace {
 
 struct RecordingAnalytics : RaceAnalytics {
-  void SendEvent(std::string_view eventType, const std::vector<std::string>& params) override {
+  void SendEvent(std::string_view eventType, EventParams params) override {
     events.emplace_back(eventType);
-    lastParams = params;
+    lastParams.assign(params.begin(), params.end());
   }
   std::vector<std::string> events;
   std::vector<std::string> lastParams;
