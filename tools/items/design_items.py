@@ -7,7 +7,9 @@ groups.txt is the designer's file. A "group ID: NOTE" line starts a group; each 
 lays items, distances along the road (z) from the group's start, lateral offsets (x) across it,
 positive to the left, within -17 .. 17:
 
-    PREFAB x=X z=Z [info=TEXT]         one item (info: a prop box's "id&prop")
+    PREFAB x=X z=Z [info=TEXT]         one item (info: a prop box's "id&prop", a tutorial
+                                       mark's "id&lesson": 0 steer left, 1 steer right,
+                                       2 fire the held prop, 3 fly bomb, 4 speed-up)
     line PREFAB x=X z=A..B step=S      a line along the road
     shift PREFAB x=A..B z=A..B step=S  a line that changes lanes from x=A to x=B
     arc PREFAB x=A..B z=A..B step=S    out from x=A to x=B at the middle, and back to A
@@ -41,7 +43,8 @@ CATALOGUE = [
                          "Boxing gloves", "Ink", "Green shell", "Red shells", "Lightning",
                          "Extra speed"])] + [(f"NormalCar{i}", name, "Traffic") for i, name in
      enumerate(["Saloon", "Van", "Lorry", "Taxi", "Bus"], start=1)] + [
-    (f"NormalNPCCar{i}", f"Town kart {i}", "Traffic") for i in range(1, 5)]
+    (f"NormalNPCCar{i}", f"Town kart {i}", "Traffic") for i in range(1, 5)] + [
+    ("GuideItem", "Tutorial mark", "Other")]
 PREFABS = {name for name, _, _ in CATALOGUE}
 MAX_OFFSET = 17.0
 SPECIAL_GROUP = 5000

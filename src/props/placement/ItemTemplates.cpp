@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "props/pickups/CoinProp.h"
 #include "props/pickups/ColorEggProp.h"
+#include "props/pickups/GuideItem.h"
 #include "props/pickups/LiBaoProp.h"
 #include "props/pickups/RandomProp.h"
 #include "props/pickups/SimplePickups.h"
@@ -35,6 +36,20 @@ Item& MakeItem(World& world, std::string_view name, float triggerRadius) {
   volume.radius = triggerRadius;
   volume.center = glm::vec3(0.0f, 1.0f, 0.0f);
   return item;
+}
+
+// A tutorial mark lies across the whole road (its lanes and beyond), so the player's car
+// cannot steer round a lesson. Nothing of it is drawn.
+Node& MakeGuideMark(World& world) {
+  Node& node = world.CreateNode(GuideItem::kPrefabName);
+  node.AddComponent<GuideItem>();
+  Node& trigger = world.CreateNode(ItemBase::kTriggerName, &node);
+  trigger.tag = ItemBase::kItemTag;
+  trigger.layer = PhysicsLayers::Item;
+  BoxCollider& volume = trigger.AddComponent<BoxCollider>();
+  volume.size = glm::vec3(44.0f, 4.0f, 1.5f);
+  volume.center = glm::vec3(0.0f, 1.0f, 0.0f);
+  return node;
 }
 
 Node& MakeTrafficCar(World& world, const TrafficKind& kind) {
@@ -86,6 +101,7 @@ void ItemTemplates::Register(World& world, const Dresser& dress) {
   });
   Add(pool, "PropBox", dress, [](World& w) -> Node& { return MakeItem<RandomProp>(w, "PropBox", 1.6f).GetNode(); });
   Add(pool, "SpeedPad", dress, [](World& w) -> Node& { return MakeItem<SpeedUpProp>(w, "SpeedPad", 2.2f).GetNode(); });
+  Add(pool, GuideItem::kPrefabName, dress, MakeGuideMark);
   Add(pool, "GiftBag", dress, [](World& w) -> Node& { return MakeItem<LiBaoProp>(w, "GiftBag", 1.6f).GetNode(); });
   for (int prop = kFirstTrackProp; prop <= kLastTrackProp; ++prop) {
     const std::string name = FixedPropName(prop);

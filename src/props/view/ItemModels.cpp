@@ -261,6 +261,8 @@ void Placeholder(Node& item, std::string_view prefabName) {
 }  // namespace
 
 void ItemModels::Dress(Node& item, std::string_view prefabName) {
+  // A tutorial mark is felt, not seen: the lesson it starts is the overlay's.
+  if (prefabName == "GuideItem") return;
   if (prefabName == "CoinBig") {
     Model(item, LookName("CoinBig"), [](MeshBuilder& b) { Coin(b, 1.0f); }, Blend::Opaque, Shading::Unlit).AddComponent<ItemSpin>(180.0f, 0.0f);
     return;
