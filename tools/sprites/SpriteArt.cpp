@@ -81,6 +81,20 @@ void AddShapes(SpriteSheet& sheet) {
   arrow("arrow_up", vec2(0, -1), vec2(1, 0));
   arrow("arrow_down", vec2(0, 1), vec2(1, 0));
 
+  // The tutorial's pointing hand: the index finger points to the top-left corner; the
+  // overlay turns and mirrors it towards the button it points at.
+  SpritePicture hand(96, 96);
+  const auto palm = [](vec2 p) {
+    const float finger = Segment(p, {52, 52}, {17, 17}, 8.0f);
+    const float fist = Circle(p, {60, 62}, 19.0f);
+    const float knuckles = Segment(p, {44, 66}, {60, 80}, 10.0f);
+    const float thumb = Segment(p, {64, 44}, {77, 32}, 7.0f);
+    return std::min(std::min(finger, fist), std::min(knuckles, thumb));
+  };
+  hand.Outlined([](vec2 p) { return Segment(p, {76, 78}, {87, 89}, 11.0f); }, Rgb(70, 130, 230), Rgb(30, 40, 70), 3.0f);
+  hand.Outlined(palm, Rgb(255, 224, 190), Rgb(60, 40, 30), 3.5f);
+  sheet.Add("guide_hand", hand.Finish());
+
   SpritePicture close(64, 64);
   close.Fill([](vec2 p) {
     return std::min(Segment(p, {18, 18}, {46, 46}, 5.0f), Segment(p, {46, 18}, {18, 46}, 5.0f));

@@ -20,6 +20,8 @@
 #include "race/drivers/PlayerCarControl.h"
 #include "race/session/GameData.h"
 #include "race/session/PlayerCommands.h"
+#include "ui/guide/GuideTriggers.h"
+#include "ui/guide/UIGuideControllor.h"
 #include "ui/modules/GameUIManager.h"
 #include "ui/sound/AudioManger.h"
 
@@ -88,7 +90,8 @@ void GamePlayerUIControllor::ShowFaces(const CarManager& cars) {
 
 void GamePlayerUIControllor::PressKeys() {
   const Input* input = Input::Current();
-  if (!input) return;
+  // While a tutorial step is shown only its copy can be pressed.
+  if (!input || UIGuideControllor::IsGuiding()) return;
   // The player's bindings press the display's own buttons, so a key does what a tap does.
   if (input->GetActionDown(Action::FireProp) && pickPropBtn) pickPropBtn->Click();
   const std::array<std::pair<Action, UIItemData*>, 3> skills{
@@ -115,7 +118,7 @@ void GamePlayerUIControllor::Update() {
   ShowProgress(*cars);
   ShowClock(*cars);
   ShowCoins(data->curCoin());
-  ShowHeldProp(*cars);
+  ShowHeldProp();
   ShowCarBehind(*cars);
 }
 
@@ -220,23 +223,41 @@ void GamePlayerUIControllor::ShowCoins(int coins) {
       .SetId(kCoinTween);
 }
 
-void GamePlayerUIControllor::ShowHeldProp(const CarManager& cars) {
+void GamePlayerUIControllor::ShowHeldProp() {
   const PropControl* props = PropControl::PlayerProps();
   if (!props) return;
   if (props->curHavePropId != shownProp) {
     shownProp = props->curHavePropId;
     SetPropIcon(shownProp ? PropConfigData::Instance().GetIconName(shownProp) : std::string());
-    heldSinceStep = cars.raceSteps;
   }
   if (props->IsPropLocked() != isPropLock) SetPropLock(props->IsPropLocked());
+}
+
+// Counted in fixed steps, as the race is: the nudge comes at the same moment of a race at any
+// frame rate, and a tutorial nudge stops the race.
+void GamePlayerUIControllor::FixedUpdate() {
+  const CarManager* cars = CarManager::Instance();
+  const PropControl* props = PropControl::PlayerProps();
+  if (!cars || !props) return;
+  if (props->curHavePropId != heldProp) {
+    heldProp = props->curHavePropId;
+    heldSinceStep = cars->raceSteps;
+  }
   // Held for ten seconds of racing: the race clock does not run while the race waits.
+  if (!isPreShowUsePropGuide || heldProp == 0 || cars->raceSteps - heldSinceStep < GetWorld().time.StepsIn(kNudgeAfter))
+    return;
+  isPreShowUsePropGuide = false;
   const GameData* data = GameData::Instance();
-  if (isPreShowUsePropGuide && cars.raceSteps - heldSinceStep >= GetWorld().time.StepsIn(kNudgeAfter)) {
-    isPreShowUsePropGuide = false;
-    if (!cars.isFinish && !isPropLock && data && !data->IsWin && propGuideGO) {
-      propGuideGO->SetActive(true);
-      Pulse(*propGuideGO);
-    }
+  if (cars->isFinish || isPropLock || props->IsPropLocked() || !data || data->IsWin) return;
+  // While the tutorial runs the race waits for the prop to be fired; afterwards a bubble
+  // reminds the player without stopping anything.
+  if (!PlayerData::Instance().GetIsUIGuideEnd()) {
+    GuideTriggers::OnPropHeldTooLong();
+    return;
+  }
+  if (propGuideGO) {
+    propGuideGO->SetActive(true);
+    Pulse(*propGuideGO);
   }
 }
 

@@ -48,6 +48,7 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   // The back key pauses the race, as the pause button does.
   void Back() override { PuaseButtonOnClick(); }
   void Update() override;
+  void FixedUpdate() override;
 
   void SetPropIcon(const std::string& iconName);
   void SetPropLock(bool lockFlag);
@@ -105,7 +106,7 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   void ShowClock(const CarManager& cars);
   void ShowTimeLeft(float left);
   void ShowCoins(int coins);
-  void ShowHeldProp(const CarManager& cars);
+  void ShowHeldProp();
   void ShowCarBehind(const CarManager& cars);
   void PressKeys();
   void Pulse(orvik::Node& node);
@@ -113,6 +114,7 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
 
   int coinTarget = 0;
   int shownProp = -1;
+  int heldProp = 0;
   int rankField = 0;
   int tipCarId = 0;
   long long heldSinceStep = 0;

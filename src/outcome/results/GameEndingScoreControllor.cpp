@@ -30,6 +30,7 @@
 #include "services/analytics/CollectInfoEvent.h"
 #include "services/ads/MediationAdsController.h"
 #include "services/bridge/PlatformSetting.h"
+#include "ui/guide/GuideTriggers.h"
 #include "ui/sound/AudioManger.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIModuleManager.h"
@@ -351,10 +352,12 @@ Routine GameEndingScoreControllor::ShowStartEffect() {
   }
   if (iStarCount >= 1) co_await WaitForSeconds{kRevealTail};
   UIModuleManager* manager = CurrentUIManager();
-  if (iStarCount > iOldStarCount && manager)
+  if (iStarCount > iOldStarCount && manager) {
     manager->ShowModule(UISceneModuleType::GamePassedGfit);
-  else
-    SetButtonEnable(true);
+    co_return;
+  }
+  SetButtonEnable(true);
+  if (GameData::Instance() && GameData::Instance()->IsWin) GuideTriggers::OnResultsReady(iCurLevel);
 }
 
 void GameEndingScoreControllor::SetButtonEnable(bool enable) {

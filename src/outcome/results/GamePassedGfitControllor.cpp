@@ -15,6 +15,7 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "race/session/GameData.h"
+#include "ui/guide/GuideTriggers.h"
 #include "ui/sound/AudioManger.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIModuleManager.h"
@@ -161,4 +162,5 @@ void GamePassedGfitControllor::Hide() {
   if (GlobalConst::SceneName != SceneType::GameScene) return;
   if (GameEndingScoreControllor* results = GameEndingScoreControllor::Instance()) results->SetButtonEnable(true);
   if (UIModuleManager* manager = CurrentUIManager()) manager->HideModule(UISceneModuleType::GamePassedGfit);
+  GuideTriggers::OnResultsReady(iCurLevel);
 }

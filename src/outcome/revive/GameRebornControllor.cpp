@@ -17,6 +17,7 @@
 #include "race/session/GameController.h"
 #include "race/session/PlayerCommands.h"
 #include "services/analytics/CollectInfoEvent.h"
+#include "ui/guide/GuideTriggers.h"
 #include "ui/modules/UIModuleManager.h"
 #include "ui/sound/AudioManger.h"
 
@@ -68,8 +69,7 @@ void GameRebornControllor::Show() {
   UIBoxBase::Show();
   GetNode().localPosition = GlobalConst::ShowPos;
   revived = false;
-  // The tutorial's revive step is not part of this build.
-  isGuideReborn = false;
+  isGuideReborn = GuideTriggers::OnRebornShow();
   const ReviveOffer& offer = ReviveOffer::Current();
   bIsFreeReborn = PlayerData::Instance().GetFreeRebornTimes() < offer.freeRebornTimes || IsAlwaysFreeLevel() ||
                   isGuideReborn;

@@ -5,12 +5,15 @@
 #include "outcome/revive/GameRebornControllor.h"
 #include "platform/Node.h"
 #include "platform/World.h"
+#include "props/pickups/GuideItem.h"
 #include "props/pickups/ItemBase.h"
 #include "props/placement/CreatePropManager.h"
 #include "race/car/CarMove.h"
 #include "race/drivers/PlayerCarControl.h"
 #include "race/rules/CarManager.h"
 #include "race/session/PlayerCommands.h"
+#include "ui/guide/GuideSteps.h"
+#include "ui/guide/UIGuideControllor.h"
 
 using namespace orvik;
 
@@ -41,7 +44,8 @@ void AutoplayDriver::SeeAhead(const CarMove& self) {
   const World& world = GetWorld();
   for (const CreatePropManager::LaidItem& item : items->usingItemContentList) {
     const Node* node = world.Get(item.selfTrans);
-    if (!node || !node->ActiveInHierarchy()) continue;
+    // A tutorial mark spans the road: nothing to steer for.
+    if (!node || !node->ActiveInHierarchy() || item.prefabName == GuideItem::kPrefabName) continue;
     if (item.isCar) {
       const CarMove* car = node->GetComponent<CarMove>();
       if (!car || !car->isRunning) continue;
@@ -74,6 +78,21 @@ void AutoplayDriver::Press(bool left, bool right) {
   holdingRight = right;
 }
 
+// The race's tutorial steps are pressed as they come, in the fixed step they show in; the
+// revive's only when the bot takes revives (the press revives). The results' steps are the
+// script's to press.
+void AutoplayDriver::AnswerGuide() {
+  const UIGuideControllor* guide = UIGuideControllor::Instance();
+  if (!guide || !guide->IsShowing() || answeredGuide == guide->ShownSerial()) return;
+  const UIGuideType step = guide->ShownStep();
+  const bool revive = step == UIGuideType::GameRebornGuide && takeRevive;
+  if (!GuideSteps::IsRaceStep(step) && !revive) return;
+  answeredGuide = guide->ShownSerial();
+  // The offer is answered by this press.
+  if (revive) answeredOffer = true;
+  PlayerCommands::Press(PlayerCommand::PressGuide);
+}
+
 void AutoplayDriver::AnswerReviveOffer() {
   const GameRebornControllor* offer = GameRebornControllor::Instance();
   if (!offer || !offer->GetNode().ActiveSelf()) {
@@ -88,6 +107,7 @@ void AutoplayDriver::AnswerReviveOffer() {
 }
 
 void AutoplayDriver::FixedUpdate() {
+  AnswerGuide();
   AnswerReviveOffer();
   PlayerCarControl* player = PlayerCarControl::Instance();
   if (!player || !player->carMove) return;

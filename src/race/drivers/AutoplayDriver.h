@@ -42,6 +42,7 @@ class AutoplayDriver : public orvik::Component {
   void SeeAhead(const CarMove& self);
   float LaneCost(const CarMove& self, float lane) const;
   void Press(bool left, bool right);
+  void AnswerGuide();
   void AnswerReviveOffer();
 
   std::vector<Thing> ahead;
@@ -49,4 +50,6 @@ class AutoplayDriver : public orvik::Component {
   bool holdingLeft = false;
   bool holdingRight = false;
   bool answeredOffer = false;
+  // The tutorial step last pressed, by its showing's number: one press a showing.
+  int answeredGuide = 0;
 };

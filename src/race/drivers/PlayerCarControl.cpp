@@ -34,6 +34,7 @@ void PlayerCarControl::Init() {
 
 void PlayerCarControl::FixedUpdate() {
   if (!carMove) return;
+  ReleaseTap();
   const int lap = carMove->circleCount;
   if (lap <= preCircleCount) return;
   preCircleCount = lap;
@@ -58,6 +59,19 @@ float PlayerCarControl::GetPathPercent() const {
     return lapLength > 0.0f ? (carMove->moveLen - lapStart) / lapLength : 0.0f;
   }
   return manager->totalPathLen > 0.0f ? carMove->moveLen / manager->totalPathLen : 0.0f;
+}
+
+void PlayerCarControl::TapSteer(bool left, float seconds) {
+  left ? LeftDown() : RightDown();
+  tapLeft = left;
+  tapStepsLeft = GetWorld().time.StepsIn(seconds);
+}
+
+void PlayerCarControl::ReleaseTap() {
+  if (tapStepsLeft <= 0 || --tapStepsLeft > 0) return;
+  // Only the press the tap made: the player or the bot may have steered since.
+  if (tapLeft && isLeft) LeftUp();
+  if (!tapLeft && isRight) RightUp();
 }
 
 void PlayerCarControl::ApplySteering() {

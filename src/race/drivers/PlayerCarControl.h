@@ -34,8 +34,15 @@ class PlayerCarControl : public orvik::Component, public orvik::SceneInstance<Pl
   void LeftUp();
   void RightDown();
   void RightUp();
+  // Presses a steering button and lets it go after `seconds` of racing, counted in fixed
+  // steps, as the tutorial's steering lesson does.
+  void TapSteer(bool left, float seconds);
 
  private:
   // The held buttons become the car's steering flags; left wins when both are held.
   void ApplySteering();
+  void ReleaseTap();
+
+  long long tapStepsLeft = 0;
+  bool tapLeft = false;
 };

@@ -2,12 +2,14 @@
 
 #include "platform/Input.h"
 #include "race/session/PlayerCommands.h"
+#include "ui/guide/UIGuideControllor.h"
 
 using namespace orvik;
 
 void SteeringKeys::Update() {
   const Input* input = Input::Current();
-  if (!input) return;
+  // A tutorial step takes the keys: its own steering key presses its copy.
+  if (!input || UIGuideControllor::IsGuiding()) return;
   const bool wantLeft = input->GetAction(Action::Left);
   const bool wantRight = input->GetAction(Action::Right);
   if (wantLeft != left) PlayerCommands::Press(wantLeft ? PlayerCommand::LeftDown : PlayerCommand::LeftUp);

@@ -9,6 +9,7 @@
 #include "props/effects/PlayerSkills.h"
 #include "race/drivers/PlayerCarControl.h"
 #include "race/session/GameController.h"
+#include "ui/guide/UIGuideControllor.h"
 #include "ui/modules/GameUIManager.h"
 
 namespace {
@@ -68,6 +69,9 @@ void PlayerCommands::Act(PlayerCommand command) {
     case PlayerCommand::Resume: ResumeAfterPause(); break;
     case PlayerCommand::TakeRevive: if (revive) revive->RebornBtnOnClick(); break;
     case PlayerCommand::GiveUpRevive: if (revive) revive->CloseBtnOnClick(); break;
+    case PlayerCommand::PressGuide:
+      if (UIGuideControllor* guide = UIGuideControllor::Instance()) guide->PressCopy();
+      break;
     case PlayerCommand::CloseHint:
       if (HintInGameControllor* hint = HintInGameControllor::Instance(); hint && hint->GetNode().ActiveSelf())
         hint->Hide();

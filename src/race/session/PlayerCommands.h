@@ -13,7 +13,7 @@
 
 // What the player's hands can do to a race: hold and let go of the steering buttons, fire the
 // held prop, each of the three skills, pause, go on after the pause's count, answer the revive
-// offer and close the end hint early.
+// offer, close the end hint early and press the tutorial's copy of a race button.
 enum class PlayerCommand : std::uint8_t {
   LeftDown,
   LeftUp,
@@ -28,11 +28,12 @@ enum class PlayerCommand : std::uint8_t {
   TakeRevive,
   GiveUpRevive,
   CloseHint,
+  PressGuide,  // the copy of the tutorial step on screen
 };
 
 template <>
 struct EnumNames<PlayerCommand> {
-  static constexpr std::array<std::pair<PlayerCommand, std::string_view>, 13> members{{
+  static constexpr std::array<std::pair<PlayerCommand, std::string_view>, 14> members{{
       {PlayerCommand::LeftDown, "LeftDown"},
       {PlayerCommand::LeftUp, "LeftUp"},
       {PlayerCommand::RightDown, "RightDown"},
@@ -46,6 +47,7 @@ struct EnumNames<PlayerCommand> {
       {PlayerCommand::TakeRevive, "TakeRevive"},
       {PlayerCommand::GiveUpRevive, "GiveUpRevive"},
       {PlayerCommand::CloseHint, "CloseHint"},
+      {PlayerCommand::PressGuide, "PressGuide"},
   }};
 };
 

@@ -1,3 +1,4 @@
+#include "ui/guide/GuideTriggers.h"
 #include "ui/character/CharacterDetailControllor.h"
 
 #include <cstdio>
@@ -65,6 +66,7 @@ void CharacterDetailControllor::Show() {
   ShopDialog::Show();
   InitData();
   ShowPage();
+  GuideTriggers::OnCharacterDetailShow(modelIndex, modelLevel);
 }
 
 void CharacterDetailControllor::SetModelIndex(int index) {

@@ -1,3 +1,4 @@
+#include "ui/guide/GuideTriggers.h"
 #include "ui/daily/SignInControllor.h"
 
 #include <algorithm>
@@ -141,6 +142,11 @@ void SignInControllor::SignInOnClick() {
 }
 
 void SignInControllor::SetSignIn() { InitData(); }
+
+void SignInControllor::Hide() {
+  ShopDialog::Hide();
+  GuideTriggers::OnSignInClosed();
+}
 
 void SignInControllor::CloseOnClick() {
   AudioManger::Instance().PlaySound(SoundName::CloseBtClick);

@@ -46,6 +46,8 @@ class SignInControllor : public ShopDialog {
   void Init() override;
   void Show() override;
   void Back() override { CloseOnClick(); }
+  // The main screen under it may have a tutorial step that waited for today's sign-in.
+  void Hide() override;
 
   void InitData();
   // Collects today's rewards and opens the reward box; closes when today is already collected.

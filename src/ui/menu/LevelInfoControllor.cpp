@@ -22,6 +22,7 @@
 #include "services/ads/MediationAdsController.h"
 #include "services/rating/RatingController.h"
 #include "shared/GameLevelModel.h"
+#include "ui/guide/GuideTriggers.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/menu/CharacterScreens.h"
 #include "ui/menu/PagePoint.h"
@@ -196,6 +197,7 @@ void LevelInfoControllor::Show() {
   MenuDialog::Show();
   SlideInPanels();
   RatingController::Instance().OnLevelDetailShown();
+  GuideTriggers::OnLevelInfoShow();
 }
 
 void LevelInfoControllor::SlideInPanels() {

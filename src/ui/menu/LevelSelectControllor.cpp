@@ -21,6 +21,7 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "ui/menu/BGManager.h"
+#include "ui/guide/GuideTriggers.h"
 #include "ui/menu/LevelInfoControllor.h"
 #include "ui/menu/LevelSelectItem.h"
 #include "ui/menu/MenuDialog.h"
@@ -205,6 +206,7 @@ Routine LevelSelectControllor::DelayShowLevelInfo() {
   if (!manager || manager->curBoxType != UISceneModuleType::LevelSelect) co_return;
   if (LevelInfoControllor* detail = LevelInfoControllor::Instance()) detail->InitData(CurChallengeLevel);
   manager->ShowModule(UISceneModuleType::LevelInfo);
+  GuideTriggers::OnLevelInfoOpenedFromMap();
 }
 
 void LevelSelectControllor::SetCenterPosition(const Node& marker) {

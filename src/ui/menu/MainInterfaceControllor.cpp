@@ -25,6 +25,7 @@
 #include "platform/World.h"
 #include "services/ads/MediationAdsController.h"
 #include "services/rating/RatingController.h"
+#include "ui/guide/GuideTriggers.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/menu/CharacterScreens.h"
 #include "ui/menu/LevelInfoControllor.h"
@@ -290,6 +291,7 @@ void MainInterfaceControllor::Show() {
   ShowModel(false);
   SetButtonData();
   RatingController::Instance().OnMainScreenShown(Device::Presentation());
+  GuideTriggers::OnMainInterfaceShow(*this);
 }
 
 void MainInterfaceControllor::Hide() {

@@ -3,6 +3,7 @@
 #include "platform/Pool.h"
 #include "ui/character/CharacterModules.h"
 #include "ui/daily/DailyModules.h"
+#include "ui/guide/UIGuideControllor.h"
 #include "ui/menu/BGManager.h"
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/TranslucentUIMaskManager.h"
@@ -22,4 +23,5 @@ void RegisterStandardUITemplates(Pool& pool) {
     if (!pool.HasTemplate(entry.name)) pool.RegisterTemplate(entry.name, entry.build);
   CharacterModules::RegisterTemplates(pool);
   DailyModules::RegisterTemplates(pool);
+  if (!pool.HasTemplate("UIGuide")) UIGuideControllor::RegisterTemplate(pool);
 }

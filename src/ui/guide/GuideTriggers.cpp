@@ -1,0 +1,137 @@
+#include "ui/guide/GuideTriggers.h"
+
+#include "data/GlobalConst.h"
+#include "data/profile/PlayerData.h"
+#include "platform/Node.h"
+#include "platform/UIButton.h"
+#include "props/effects/PropControl.h"
+#include "race/session/GameController.h"
+#include "ui/guide/UIGuideControllor.h"
+#include "ui/menu/MainInterfaceControllor.h"
+
+using T = UIGuideType;
+
+namespace {
+
+PlayerData& Player() { return PlayerData::Instance(); }
+int Level() { return Player().GetCurrentChallengeLevel(); }
+bool Pending(T type) { return Player().GetUIGuideState(type); }
+
+bool ShowStep(T type, int tip = 0) {
+  UIGuideControllor* guide = UIGuideControllor::Instance();
+  if (!guide || !guide->Show(type)) return false;
+  if (tip > 0) guide->ShowBubbleTipByID(tip);
+  return true;
+}
+
+// The main screen's level button may carry a finger hint of its own: one pointer at a time.
+void HideMainFingerHint() {
+  MainInterfaceControllor* main = MainInterfaceControllor::Instance();
+  if (!main || !main->goLevelGameButton) return;
+  if (orvik::Node* finger = main->goLevelGameButton->GetNode().Find("FingerGuide")) finger->SetActive(false);
+}
+
+// The upgrade lesson of level 3 and the next character of level 4, both after today's
+// sign-in. `firstCharacterAtLevelOne` is the screen's own reading of the shown character.
+bool ShowSignedInSteps(bool firstCharacterAtLevelOne) {
+  if (!GlobalConst::IsSignIn) return false;
+  if (Level() == 3 && Pending(T::CharaterDetailGuide) && firstCharacterAtLevelOne) {
+    HideMainFingerHint();
+    return ShowStep(T::MainInterfaceUpgradeGuide, 2);
+  }
+  if (Level() == 4 && Pending(T::LeftRoleGuide)) {
+    HideMainFingerHint();
+    return ShowStep(T::LeftRoleGuide);
+  }
+  return false;
+}
+
+bool InRace() { return GameController::Instance() != nullptr; }
+
+void PauseAndShow(T type, int tip) {
+  GameController* race = GameController::Instance();
+  if (!race) return;
+  race->PauseGame();
+  // A step that cannot show must not leave the race waiting for it.
+  if (!ShowStep(type, tip)) race->ResumeGame();
+}
+
+}  // namespace
+
+namespace GuideTriggers {
+
+void OnMainInterfaceShow(MainInterfaceControllor& main) {
+  if (GlobalConst::StartGameGuideEnabled()) {
+    HideMainFingerHint();
+    ShowStep(T::MainInterfaceStartGameGuide);
+    return;
+  }
+  const bool firstAtLevelOne = main.showcase.modelIndex == 0 && main.showcase.ModelLevel() == 1;
+  if (ShowSignedInSteps(firstAtLevelOne)) return;
+  // Back on the main screen before the lessons of levels 2 and 3 are over (a race lost, the
+  // game closed and opened again): the next lesson is in a race, so point at the way there.
+  const bool midTutorial = !Player().GetIsUIGuideEnd() &&
+                           ((Level() == 2 && Pending(T::LevelInfoGuide)) ||
+                            (Level() == 3 && !Pending(T::CharaterDetailGuide)));
+  if (midTutorial && (Level() != 3 || GlobalConst::IsSignIn)) ShowStep(T::MainInterfaceStartGameGuide);
+}
+
+void OnSignInClosed() {
+  if (MainInterfaceControllor* main = MainInterfaceControllor::Instance())
+    if (main->GetNode().ActiveSelf()) OnMainInterfaceShow(*main);
+}
+
+void OnLevelInfoOpenedFromMap() {
+  if (GlobalConst::StartGameGuideEnabled()) ShowStep(T::LevelInfoGuide);
+}
+
+void OnLevelInfoShow() {
+  if (!Pending(T::LevelInfoGuide)) return;
+  if (Level() == 2) ShowStep(T::LevelInfoGuide);
+  else if (Level() == 4) ShowStep(T::LevelInfoGuide, 1);
+}
+
+void OnCharacterDetailShow(int modelIndex, int modelLevel) {
+  if (Pending(T::CharaterDetailGuide) && Level() == 3 && modelIndex == 0 && modelLevel == 1)
+    ShowStep(T::CharaterDetailGuide, 4);
+}
+
+bool OnRebornShow() { return Pending(T::GameRebornGuide) && ShowStep(T::GameRebornGuide); }
+
+void OnResultsReady(int finishedLevel) {
+  if (finishedLevel == 1 && Pending(T::GameEndingScoreNextGuide))
+    ShowStep(T::GameEndingScoreNextGuide);
+  else if ((finishedLevel == 2 || finishedLevel == 3) && Pending(T::GameEndingScoreCloseGuide))
+    ShowStep(T::GameEndingScoreCloseGuide);
+}
+
+void OnGuideItem(GameGuideStep step) {
+  if (!InRace()) return;
+  PlayerData& player = Player();
+  const PropControl* props = PropControl::PlayerProps();
+  switch (step) {
+    case GameGuideStep::Left:
+      if (Level() == 1) PauseAndShow(T::GamePlayerUILeftGuide, 8);
+      return;
+    case GameGuideStep::Right:
+      if (Level() == 1) PauseAndShow(T::GamePlayerUIRightGuide, 9);
+      return;
+    case GameGuideStep::UseCurProp:
+      // Nothing to fire, nothing to learn: the lesson waits for the next prop.
+      if (Level() == 1 && props && props->curHavePropId != 0 && !props->IsPropLocked())
+        PauseAndShow(T::GamePlayerUIUseCurPropGuide, 10);
+      return;
+    case GameGuideStep::UseFlyBmob:
+      if (Level() == 2 && player.GetItemNum(PlayerData::ItemType::FlyBomb) > 0)
+        PauseAndShow(T::GamePlayerUIUseFlyBmobGuide, 11);
+      return;
+    case GameGuideStep::UseSpeedup:
+      if (Level() == 2 && player.GetItemNum(PlayerData::ItemType::SpeedUp) > 0)
+        PauseAndShow(T::GamePlayerUIUseSpeedupGuide, 12);
+      return;
+  }
+}
+
+void OnPropHeldTooLong() { PauseAndShow(T::GamePlayerUIUseCurPropGuide, 15); }
+
+}  // namespace GuideTriggers

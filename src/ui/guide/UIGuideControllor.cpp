@@ -1,0 +1,264 @@
+#include "ui/guide/UIGuideControllor.h"
+
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "data/GlobalConst.h"
+#include "data/ToolController.h"
+#include "data/profile/PlayerData.h"
+#include "data/tables/GuideTextData.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Tween.h"
+#include "platform/UIBoxCollider.h"
+#include "platform/UIButton.h"
+#include "platform/UISprite.h"
+#include "platform/UIText.h"
+#include "platform/World.h"
+#include "race/session/GameController.h"
+#include "services/ads/AdsIDGrabber.h"
+#include "services/analytics/CollectInfoEvent.h"
+#include "ui/guide/GuideCopy.h"
+#include "ui/guide/GuideSteps.h"
+#include "ui/modules/PublicSceneObject.h"
+#include "ui/modules/UIModuleManager.h"
+
+using namespace orvik;
+using T = UIGuideType;
+
+namespace {
+
+constexpr const char* kFace = "Face";
+// The tutorial's upgrade lesson is about the first character, at its first level.
+constexpr int kFirstCharacterStateId = 101;
+
+struct HandPlace {
+  glm::vec3 offset;
+  glm::vec3 rotation;
+  glm::vec3 travel;
+  bool mirrored;
+};
+
+HandPlace PlaceFor(DirectionType direction) {
+  using G = UIGuideControllor;
+  switch (direction) {
+    case DirectionType::LeftUp: return {G::LeftUpHandPos, G::LeftUpHandRotation, G::LeftUpMovePos, true};
+    case DirectionType::RightUp: return {G::RightUpHandPos, G::RightUpHandRotation, G::RightUpMovePos, false};
+    case DirectionType::LeftDown: return {G::LeftDownHandPos, G::LeftDownHandRotation, G::LeftDownMovePos, true};
+    case DirectionType::RightDown: break;
+  }
+  return {G::RightDownHandPos, G::RightDownHandRotation, G::RightDownMovePos, false};
+}
+
+UIModuleManager* SceneManager() {
+  return UIModuleManager::OfScene(GlobalConst::SceneName == SceneType::GameScene);
+}
+
+bool Valid(int value) { return value >= 1 && value < UIGuideControllor::kSteps; }
+
+// The skill buttons wait hidden for the level that opens them: their lesson copies them all
+// the same.
+bool CopiesHidden(T type) { return type == T::GamePlayerUIUseFlyBmobGuide || type == T::GamePlayerUIUseSpeedupGuide; }
+
+}  // namespace
+
+UIGuideControllor* UIGuideControllor::Instance() {
+  UIModuleManager* manager = SceneManager();
+  return manager ? dynamic_cast<UIGuideControllor*>(manager->GetBox(UISceneModuleType::UIGuide)) : nullptr;
+}
+
+bool UIGuideControllor::IsGuiding() {
+  for (const bool race : {false, true}) {
+    const UIModuleManager* manager = UIModuleManager::OfScene(race);
+    const auto* guide = manager ? dynamic_cast<const UIGuideControllor*>(manager->GetBox(UISceneModuleType::UIGuide)) : nullptr;
+    if (guide && guide->IsShowing()) return true;
+  }
+  return false;
+}
+
+void UIGuideControllor::Init() {
+  GetNode().localPosition = GlobalConst::ShowPos;
+  UIBoxBase::Init();
+}
+
+void UIGuideControllor::Show() {
+  // The back key would close the screen under the copy and leave the step pointing at nothing.
+  PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(false);
+  UIBoxBase::Show();
+}
+
+void UIGuideControllor::Hide() {
+  UIBoxBase::Hide();
+  if (UIModuleManager* manager = SceneManager()) manager->HideModule(UISceneModuleType::UIGuide);
+}
+
+bool UIGuideControllor::Show(T type) {
+  const int value = static_cast<int>(type);
+  PlayerData& player = PlayerData::Instance();
+  Node* real = Valid(value) ? GuideSteps::Target(type) : nullptr;
+  if (Valid(value) && type != T::GamePlayerUIShowTextGuide && !real) {
+    Log::Info("UIGuide: ", EnumName(type), " points at a button this screen does not show; recorded and skipped");
+    GuideSteps::Record(type);
+    return false;
+  }
+  if (IsShowing()) CloseOverlay();
+  UIModuleManager* manager = SceneManager();
+  if (manager) manager->ShowModule(UISceneModuleType::UIGuide);
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Guide,
+                              {"UIGuide", std::string(EnumName(type)) + " max_level" +
+                                              std::to_string(player.GetCurrentChallengeLevel())});
+  if (!Valid(value)) return false;
+  shown = value;
+  pressed = false;
+  target = real ? real->Handle() : NodeHandle{};
+  if (type == T::MainInterfaceUpgradeGuide || type == T::CharaterDetailGuide) SetUpgradeCount();
+  const StepPanel& step = panels[static_cast<std::size_t>(value)];
+  if (step.panel && step.button && real) {
+    step.panel->SetActive(true);
+    Node& copy = step.button->GetNode();
+    if (Node* old = copy.Find(kFace)) GetWorld().Destroy(*old);
+    Node& face = GuideCopy::Copy(*real, copy, kFace);
+    step.button->target = face.GetComponent<UIWidget>();
+    if (auto* collider = copy.GetComponent<UIBoxCollider>())
+      if (const auto* widget = real->GetComponent<UIWidget>()) collider->size = widget->size;
+    FollowTarget();
+    ShowHandAnim(GuideSteps::Hand(type), copy);
+    if (KeyHint)
+      if (const std::string_view hint = GuideSteps::KeyHint(type); !hint.empty()) {
+        KeyHint->SetText("Press: " + std::string(hint));
+        KeyHint->GetNode().SetParent(&copy);
+        KeyHint->GetNode().localPosition = glm::vec3(0.0f, -copy.GetComponent<UIBoxCollider>()->size.y * 0.5f - 22.0f, 0.0f);
+        KeyHint->GetNode().SetActive(true);
+      }
+  }
+  if (type == T::CharaterDetailGuide) {
+    Log::Info("AMAZING NEWS: THE LAST UI GUIDE ELEMENT HAS BEEN SHOWN !");
+    AdsIDGrabber::Instance().AfterTutoFinish();
+  }
+  return true;
+}
+
+void UIGuideControllor::CloseOverlay() {
+  Hide();
+  PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
+  if (BubbleTran) BubbleTran->SetActive(false);
+  GetWorld().GetTweens().Kill(kHandSequence);
+  if (HandGO) {
+    HandGO->SetParent(&GetNode());
+    HandGO->SetActive(false);
+  }
+  if (KeyHint) {
+    KeyHint->GetNode().SetParent(&GetNode());
+    KeyHint->GetNode().SetActive(false);
+  }
+  if (Valid(shown))
+    if (Node* panel = panels[static_cast<std::size_t>(shown)].panel) panel->SetActive(false);
+  shown = 0;
+  target = {};
+  GetNode().SetActive(false);
+}
+
+void UIGuideControllor::Hide(T type) {
+  const bool wasShown = shown == static_cast<int>(type);
+  if (wasShown || IsShowing()) CloseOverlay();
+  if (GuideSteps::IsRaceStep(type))
+    if (GameController* race = GameController::Instance()) race->ResumeGame();
+}
+
+bool UIGuideControllor::PressCopy() {
+  if (!IsShowing() || pressed) return false;
+  pressed = true;
+  const T type = ShownStep();
+  Hide(type);
+  GuideSteps::Record(type);
+  GuideSteps::Act(type);
+  return true;
+}
+
+UIButton* UIGuideControllor::CopyOf(T type) const {
+  const int value = static_cast<int>(type);
+  return Valid(value) ? panels[static_cast<std::size_t>(value)].button : nullptr;
+}
+
+void UIGuideControllor::ShowBubbleTipByID(int id) {
+  GuideTextData& tips = GuideTextData::Instance();
+  if (!tips.HasKey("Text", std::to_string(id))) {
+    Log::Warning("UIGuide: no tip ", id, " in Data/GuideTextData");
+    return;
+  }
+  if (!tips.GetIsShow(id)) return;
+  ShowBubbleTip(tips.GetText(id), tips.GetPosition(id), tips.GetXScale(id));
+}
+
+void UIGuideControllor::ShowBubbleTip(std::string_view text, glm::vec3 position, float xScale) {
+  if (!BubbleTran) return;
+  BubbleTran->SetActive(true);
+  BubbleTran->localPosition = position;
+  if (TipText) TipText->SetText(text);
+  // The tail points at the copy: from the bubble's left corner, or mirrored to its right.
+  if (Node* tail = BubbleTran->Find("Tail")) tail->localPosition.x = std::abs(tail->localPosition.x) * (xScale < 0.0f ? 1.0f : -1.0f);
+}
+
+void UIGuideControllor::ShowHandAnim(DirectionType direction, Node& buttonCopy) {
+  if (!HandGO) return;
+  const HandPlace place = PlaceFor(direction);
+  HandGO->SetParent(&buttonCopy);
+  HandGO->SetActive(true);
+  HandGO->localPosition = place.offset;
+  HandGO->localRotation = glm::quat(glm::radians(place.rotation));
+  HandGO->localScale = glm::vec3(1.0f);
+  if (handSprite) handSprite->flipHorizontal = place.mirrored;
+  Tweens& tweens = GetWorld().GetTweens();
+  tweens.Kill(kHandSequence);
+  tweens.NewSequence()
+      .Append(tweens.LocalMove(HandGO->Handle(), place.offset + place.travel, kHandStroke))
+      .SetLoops(-1, LoopType::Yoyo)
+      .SetId(kHandSequence)
+      .SetTarget(HandGO->Handle());
+}
+
+void UIGuideControllor::SetUpgradeCount() {
+  // The copies carry the real buttons' badges: only their count is brought up to date.
+  const int count = ToolController::GetTipCounnt(kFirstCharacterStateId);
+  for (T type : {T::MainInterfaceUpgradeGuide, T::CharaterDetailGuide}) {
+    UIButton* copy = CopyOf(type);
+    Node* face = copy ? copy->GetNode().Find(kFace) : nullptr;
+    if (!face) continue;
+    for (const char* badge : {"Badge", "UpgradeCount"})
+      if (Node* holder = face->Find(badge)) {
+        holder->SetActive(count > 0);
+        if (Node* number = holder->Find("Count"))
+          if (auto* text = number->GetComponent<UIText>()) text->SetText(std::to_string(count));
+      }
+  }
+}
+
+void UIGuideControllor::Update() {
+  if (!IsShowing()) return;
+  if (const Input* input = Input::Current(); input && GuideSteps::KeysPress(ShownStep(), *input)) PressCopy();
+}
+
+void UIGuideControllor::LateUpdate() {
+  if (IsShowing()) FollowTarget();
+}
+
+// The copy stays on its button, which may still be sliding or growing in with its screen. A
+// step whose screen went away (a race given up under the revive offer) closes unrecorded.
+void UIGuideControllor::FollowTarget() {
+  const Node* real = GetWorld().Get(target);
+  const T type = ShownStep();
+  if (type == T::GamePlayerUIShowTextGuide) return;
+  if (!real || (!CopiesHidden(type) && !real->ActiveInHierarchy())) {
+    Log::Info("UIGuide: the button of ", EnumName(type), " went away; the step closes");
+    Hide(type);
+    return;
+  }
+  UIButton* copy = CopyOf(type);
+  if (!copy) return;
+  Node& node = copy->GetNode();
+  node.SetWorldPosition(real->WorldPosition());
+  const glm::vec3 parentScale = node.Parent() ? node.Parent()->WorldScale() : glm::vec3(1.0f);
+  node.localScale = real->WorldScale() / parentScale;
+}
