@@ -23,6 +23,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "scenes/GameSession.h"
+#include "ui/guide/GuideSteps.h"
 #include "ui/loading/LoadingPage.h"
 
 #if ORVIK_HAS_WEB
@@ -158,6 +159,7 @@ bool App::OpenBackend() {
 
 void App::ChooseRace() {
   PlayerData& player = PlayerData::Instance();
+  if (options.noTutorial) GuideSteps::SkipTutorial(player);
   if (options.endless) {
     player.SetGameMode("WuJin");
   } else if (options.level) {

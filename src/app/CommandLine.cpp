@@ -44,6 +44,8 @@ std::string UsageText() {
          "                    (without --script it races the level the profile has selected)\n"
          "  --revive          with --autoplay: take the revive a timed-out race offers\n"
          "                    (without it the bot gives up and the race ends there)\n"
+         "  --no-tutorial     mark the profile's tutorial steps as done: walks and tests of the\n"
+         "                    screens the tutorial would cover first\n"
          "  --frame-rate HZ   with --headless: feed the loop HZ frames a second (4 to 1000,\n"
          "                    default 60); a race is the same at any rate\n"
          "  --fps-cap N|none  in a window: draw at most N frames a second (4 to 1000), paced\n"
@@ -125,6 +127,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       options.autoplay = true;
     } else if (arg == "--revive") {
       options.revive = true;
+    } else if (arg == "--no-tutorial") {
+      options.noTutorial = true;
     } else if (arg == "--frame-rate") {
       int rate = 0;
       if (auto text = value(); text && (!ParseNumber(*text, rate) || rate < kMinFrameRate || rate > kMaxFrameRate))

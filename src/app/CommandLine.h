@@ -22,6 +22,7 @@ struct LaunchOptions {
   std::optional<int> lastLevel;  // with --levels: race on up to this level, one after the other
   bool endless = false;      // race the endless mode
   bool autoplay = false;     // a bot steers; the race's summary is printed at its end
+  bool noTutorial = false;  // the profile's tutorial steps are marked done at the start
   bool revive = false;       // the bot takes the revive a timed-out race offers (else gives up)
   std::optional<int> frameRate;  // headless: frames a second the loop is fed (default 60)
   std::optional<int> fpsCap;     // window: frames a second at most, 0 for none (default: vsync)

@@ -40,6 +40,14 @@ class DataFixture : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << text;
   }
 
+  // A player who has been through the tutorial: no step waits on any screen.
+  static void PastTheTutorial() {
+    PlayerData& player = PlayerData::Instance();
+    for (const auto& [step, name] : EnumNames<UIGuideType>::members) player.SetUIGuideToFalse(step);
+    player.SetIsUIGuideEndToTrue();
+    player.SetNewPlayerToFalse();
+  }
+
   TempFolder dataFolder;
   TempFolder resourceFolder;
 };

@@ -61,7 +61,9 @@ class MenuFixture : public test::ProfileFixture {
  protected:
   MenuFixture() {
     AudioManger::ResetInstance();
-    // Today's sign-in is collected, so the menu arrives on its main screen past level 1.
+    // Today's sign-in is collected, so the menu arrives on its main screen past level 1, and
+    // the tutorial is behind the player: no step takes the screens these tests press.
+    PastTheTutorial();
     PlayerData& player = PlayerData::Instance();
     player.SetSignInTimes(1);
     player.SetLastSignInDate(TimeTool::DateTimeToText(Device::Now()));

@@ -20,6 +20,7 @@
 #include "race/drivers/PlayerCarControl.h"
 #include "race/session/GameData.h"
 #include "race/session/PlayerCommands.h"
+#include "ui/guide/GuideSteps.h"
 #include "ui/guide/GuideTriggers.h"
 #include "ui/guide/UIGuideControllor.h"
 #include "ui/modules/GameUIManager.h"
@@ -251,7 +252,7 @@ void GamePlayerUIControllor::FixedUpdate() {
   if (cars->isFinish || isPropLock || props->IsPropLocked() || !data || data->IsWin) return;
   // While the tutorial runs the race waits for the prop to be fired; afterwards a bubble
   // reminds the player without stopping anything.
-  if (!PlayerData::Instance().GetIsUIGuideEnd()) {
+  if (GuideSteps::TutorialUnderWay() && !PlayerData::Instance().GetIsUIGuideEnd()) {
     GuideTriggers::OnPropHeldTooLong();
     return;
   }

@@ -257,6 +257,7 @@ void CharacterDetailControllor::BackOnClick() {
   ModelData& models = ModelData::Instance();
   for (int id : modelAllStateIds) AudioManger::Instance().StopSoundByName(models.GetTalivenSound(id));
   Hide();
+  GuideTriggers::OnCharacterDetailClosed();
 }
 
 void CharacterDetailControllor::ShowNotice(const std::string& text, bool warning) {

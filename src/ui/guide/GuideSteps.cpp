@@ -99,30 +99,63 @@ DirectionType Hand(T type) {
   }
 }
 
-bool KeysPress(T type, const Input& input) {
-  if (input.GetKeyDown(Key::Enter)) return true;
+Action ActionOf(T type) {
   switch (type) {
-    case T::GamePlayerUILeftGuide: return input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::A);
-    case T::GamePlayerUIRightGuide: return input.GetKeyDown(Key::Right) || input.GetKeyDown(Key::D);
-    case T::GamePlayerUIUseCurPropGuide: return input.GetKeyDown(Key::Up) || input.GetKeyDown(Key::Space);
-    case T::GamePlayerUIUseFlyBmobGuide: return input.GetKeyDown(Key::Num2);
-    case T::GamePlayerUIUseSpeedupGuide: return input.GetKeyDown(Key::Num1);
-    case T::LeftRoleGuide: return input.GetKeyDown(Key::Left);
-    default: return false;
+    case T::GamePlayerUILeftGuide: return Action::Left;
+    case T::GamePlayerUIRightGuide: return Action::Right;
+    case T::GamePlayerUIUseCurPropGuide: return Action::FireProp;
+    case T::GamePlayerUIUseFlyBmobGuide: return Action::FlyBomb;
+    case T::GamePlayerUIUseSpeedupGuide: return Action::SpeedUp;
+    // The showcase's left arrow is an arrow key's to press too.
+    case T::LeftRoleGuide: return Action::Left;
+    default: return Action::Confirm;
   }
 }
 
-std::string_view KeyHint(T type) {
-  switch (type) {
-    case T::GamePlayerUILeftGuide: return "Left arrow or A";
-    case T::GamePlayerUIRightGuide: return "Right arrow or D";
-    case T::GamePlayerUIUseCurPropGuide: return "Space or Up arrow";
-    case T::GamePlayerUIUseFlyBmobGuide: return "Key 2";
-    case T::GamePlayerUIUseSpeedupGuide: return "Key 1";
-    case T::LeftRoleGuide: return "Left arrow or Enter";
-    case T::GamePlayerUIShowTextGuide: return "";
-    default: return "Enter";
+bool KeysPress(T type, const Input& input) {
+  return input.GetActionDown(Action::Confirm) || input.GetActionDown(ActionOf(type));
+}
+
+std::string BindingWords(Action action, bool keysOnly) {
+  const Input* input = Input::Current();
+  const InputBindings bindings = input ? input->Bindings() : InputBindings::Defaults();
+  std::string words;
+  for (const Binding& binding : bindings.Of(action)) {
+    if (binding.Empty() || (keysOnly && binding.kind != Binding::Kind::Key)) continue;
+    if (!words.empty()) words += " or ";
+    words += binding.Label();
   }
+  return words.empty() ? std::string(InputBindings::Caption(action)) : words;
+}
+
+std::string KeyHint(T type) {
+  if (type == T::GamePlayerUIShowTextGuide) return {};
+  std::string hint = "Press " + BindingWords(ActionOf(type), false);
+  if (ActionOf(type) != Action::Confirm) hint += " - or " + BindingWords(Action::Confirm, true);
+  return hint;
+}
+
+std::string WithBindings(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t open = text.find('{', at);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+    if (close == std::string_view::npos) {
+      out += text.substr(at);
+      break;
+    }
+    out += text.substr(at, open - at);
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    bool known = false;
+    for (std::size_t a = 0; a < kActionCount && !known; ++a)
+      if (InputBindings::Name(static_cast<Action>(a)) == name) {
+        out += BindingWords(static_cast<Action>(a), true);
+        known = true;
+      }
+    if (!known) out += text.substr(open, close - open + 1);
+    at = close + 1;
+  }
+  return out;
 }
 
 void Record(T type) {
@@ -211,6 +244,13 @@ void Act(T type) {
       return;
     case T::GamePlayerUIShowTextGuide: return;
   }
+}
+
+bool TutorialUnderWay() { return PlayerData::Instance().GetUIGuideState(T::LevelInfoGuide); }
+
+void SkipTutorial(PlayerData& player) {
+  for (const auto& [step, name] : EnumNames<UIGuideType>::members) player.SetUIGuideToFalse(step);
+  player.SetNewPlayerToFalse();
 }
 
 bool IsRaceStep(T type) {

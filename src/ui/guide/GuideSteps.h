@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
 #include <string_view>
 
+#include "platform/InputBindings.h"
 #include "shared/UIGuideType.h"
 #include "ui/guide/UIGuideControllor.h"
+
+class PlayerData;
 
 namespace orvik {
 class Input;
@@ -18,16 +22,30 @@ namespace GuideSteps {
 // the same: the copy is how the player first meets them).
 orvik::Node* Target(UIGuideType type);
 DirectionType Hand(UIGuideType type);
-// The keys (and, merged into them, the pad buttons) that press the copy: Enter presses the
-// focused button everywhere, and a race button's own key presses its copy too.
+// The player's action that presses the real button: Confirm presses the focused button of a
+// screen; a race button has its own action.
+orvik::Action ActionOf(UIGuideType type);
+// The bindings that press the copy: Confirm everywhere (the copy is the one button in focus)
+// and the real button's own action.
 bool KeysPress(UIGuideType type, const orvik::Input& input);
-// The words under the copy telling which key presses it, on the desktop.
-std::string_view KeyHint(UIGuideType type);
+// "Left arrow or D-pad left": the action's bindings as the player has them, keys only or with
+// the pad's buttons.
+std::string BindingWords(orvik::Action action, bool keysOnly);
+// The words under the copy telling what presses it.
+std::string KeyHint(UIGuideType type);
+// A tip's text with each "{Action}" (an action's name: {Left}, {FireProp}, {Confirm} …)
+// replaced by the keys bound to it.
+std::string WithBindings(std::string_view text);
 // What pressing the copy writes in the profile; a skipped step writes the same.
 void Record(UIGuideType type);
 // What the real button does, run once the overlay has closed.
 void Act(UIGuideType type);
 // A race step: the race waits while it is shown.
 bool IsRaceStep(UIGuideType type);
+// The tutorial is under way: its last step, on the level detail of level 4, is still to come.
+bool TutorialUnderWay();
+// Marks every step done and the player no longer new, for walks of the screens the tutorial
+// would cover first. The end of the tutorial is not recorded: what waits for it waits on.
+void SkipTutorial(PlayerData& player);
 
 }  // namespace GuideSteps

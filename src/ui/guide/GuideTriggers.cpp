@@ -6,8 +6,10 @@
 #include "platform/UIButton.h"
 #include "props/effects/PropControl.h"
 #include "race/session/GameController.h"
+#include "ui/guide/GuideSteps.h"
 #include "ui/guide/UIGuideControllor.h"
 #include "ui/menu/MainInterfaceControllor.h"
+#include "ui/modules/UIModuleManager.h"
 
 using T = UIGuideType;
 
@@ -46,6 +48,16 @@ bool ShowSignedInSteps(bool firstCharacterAtLevelOne) {
   return false;
 }
 
+// Back on the main screen before the lessons of levels 2 and 3 are over (a race lost, the
+// upgrade bought, the game closed and opened again): the next lesson is in a race, so the
+// race button is pointed at.
+void PointAtTheRace() {
+  const bool midTutorial = GuideSteps::TutorialUnderWay() && !Player().GetIsUIGuideEnd() &&
+                           ((Level() == 2 && Pending(T::LevelInfoGuide)) ||
+                            (Level() == 3 && !Pending(T::CharaterDetailGuide)));
+  if (midTutorial && (Level() != 3 || GlobalConst::IsSignIn)) ShowStep(T::MainInterfaceStartGameGuide);
+}
+
 bool InRace() { return GameController::Instance() != nullptr; }
 
 void PauseAndShow(T type, int tip) {
@@ -68,12 +80,13 @@ void OnMainInterfaceShow(MainInterfaceControllor& main) {
   }
   const bool firstAtLevelOne = main.showcase.modelIndex == 0 && main.showcase.ModelLevel() == 1;
   if (ShowSignedInSteps(firstAtLevelOne)) return;
-  // Back on the main screen before the lessons of levels 2 and 3 are over (a race lost, the
-  // game closed and opened again): the next lesson is in a race, so point at the way there.
-  const bool midTutorial = !Player().GetIsUIGuideEnd() &&
-                           ((Level() == 2 && Pending(T::LevelInfoGuide)) ||
-                            (Level() == 3 && !Pending(T::CharaterDetailGuide)));
-  if (midTutorial && (Level() != 3 || GlobalConst::IsSignIn)) ShowStep(T::MainInterfaceStartGameGuide);
+  // Not while the menu arrives to open another screen over this one (the next level's detail).
+  if (GlobalConst::ShowModuleType == UISceneModuleType::MainInterface) PointAtTheRace();
+}
+
+void OnCharacterDetailClosed() {
+  const UIModuleManager* menu = UIModuleManager::OfScene(false);
+  if (menu && menu->curBoxType == UISceneModuleType::MainInterface) PointAtTheRace();
 }
 
 void OnSignInClosed() {

@@ -20,6 +20,8 @@ void OnLevelInfoOpenedFromMap();
 void OnLevelInfoShow();
 // The character screen has opened on `modelIndex`, whose upgrade level is `modelLevel`.
 void OnCharacterDetailShow(int modelIndex, int modelLevel);
+// The character screen has closed over the main screen.
+void OnCharacterDetailClosed();
 // The revive offer has opened; true when its tutorial step is shown.
 bool OnRebornShow();
 // The star gifts of a won race have closed, or there were none: the results' buttons.

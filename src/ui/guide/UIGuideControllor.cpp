@@ -112,6 +112,7 @@ bool UIGuideControllor::Show(T type) {
   if (!Valid(value)) return false;
   shown = value;
   pressed = false;
+  shownInFrame = GetWorld().time.frameCount;
   target = real ? real->Handle() : NodeHandle{};
   if (type == T::MainInterfaceUpgradeGuide || type == T::CharaterDetailGuide) SetUpgradeCount();
   const StepPanel& step = panels[static_cast<std::size_t>(value)];
@@ -126,8 +127,8 @@ bool UIGuideControllor::Show(T type) {
     FollowTarget();
     ShowHandAnim(GuideSteps::Hand(type), copy);
     if (KeyHint)
-      if (const std::string_view hint = GuideSteps::KeyHint(type); !hint.empty()) {
-        KeyHint->SetText("Press: " + std::string(hint));
+      if (const std::string hint = GuideSteps::KeyHint(type); !hint.empty()) {
+        KeyHint->SetText(hint);
         KeyHint->GetNode().SetParent(&copy);
         KeyHint->GetNode().localPosition = glm::vec3(0.0f, -copy.GetComponent<UIBoxCollider>()->size.y * 0.5f - 22.0f, 0.0f);
         KeyHint->GetNode().SetActive(true);
@@ -189,7 +190,7 @@ void UIGuideControllor::ShowBubbleTipByID(int id) {
     return;
   }
   if (!tips.GetIsShow(id)) return;
-  ShowBubbleTip(tips.GetText(id), tips.GetPosition(id), tips.GetXScale(id));
+  ShowBubbleTip(GuideSteps::WithBindings(tips.GetText(id)), tips.GetPosition(id), tips.GetXScale(id));
 }
 
 void UIGuideControllor::ShowBubbleTip(std::string_view text, glm::vec3 position, float xScale) {
@@ -236,7 +237,8 @@ void UIGuideControllor::SetUpgradeCount() {
 }
 
 void UIGuideControllor::Update() {
-  if (!IsShowing()) return;
+  // The key that closed the screen before and opened this step is not a press of its copy.
+  if (!IsShowing() || GetWorld().time.frameCount == shownInFrame) return;
   if (const Input* input = Input::Current(); input && GuideSteps::KeysPress(ShownStep(), *input)) PressCopy();
 }
 

@@ -105,4 +105,5 @@ class UIGuideControllor : public UIBoxBase {
   orvik::NodeHandle target;
   // The copy is pressed once: a second tap in the same frame must not repeat the step.
   bool pressed = false;
+  long long shownInFrame = -1;
 };

@@ -16,6 +16,8 @@ namespace {
 class GameRebornTest : public test::RaceSceneHarness {
  protected:
   void SetUp() override {
+    // The revive's tutorial step makes its first revive free: these prices are a veteran's.
+    PastTheTutorial();
     BuildScene();
     reborn = static_cast<GameRebornControllor*>(manager->GetBox(T::GameReborn));
     controller->StartFromLoading();

@@ -95,6 +95,8 @@ TEST_F(GameControllerTest, ThePauseScreenResumesThroughTheCountdown) {
 }
 
 TEST_F(GameControllerTest, ATimeOutGivesOneRevivePrompt) {
+  // The revive's tutorial step would take the screen: this is a veteran's prompt.
+  PastTheTutorial();
   StartRace();
   controller->Dead();
   controller->Dead();
