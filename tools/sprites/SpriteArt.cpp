@@ -85,13 +85,13 @@ void AddShapes(SpriteSheet& sheet) {
   // overlay turns and mirrors it towards the button it points at.
   SpritePicture hand(96, 96);
   const auto palm = [](vec2 p) {
-    const float finger = Segment(p, {52, 52}, {17, 17}, 8.0f);
-    const float fist = Circle(p, {60, 62}, 19.0f);
-    const float knuckles = Segment(p, {44, 66}, {60, 80}, 10.0f);
-    const float thumb = Segment(p, {64, 44}, {77, 32}, 7.0f);
+    const float finger = Segment(p, {48, 48}, {16, 16}, 7.5f);
+    const float fist = Circle(p, {55, 57}, 17.0f);
+    const float knuckles = Segment(p, {41, 61}, {55, 74}, 9.0f);
+    const float thumb = Segment(p, {59, 40}, {71, 29}, 6.5f);
     return std::min(std::min(finger, fist), std::min(knuckles, thumb));
   };
-  hand.Outlined([](vec2 p) { return Segment(p, {76, 78}, {87, 89}, 11.0f); }, Rgb(70, 130, 230), Rgb(30, 40, 70), 3.0f);
+  hand.Outlined([](vec2 p) { return Segment(p, {68, 70}, {78, 80}, 10.0f); }, Rgb(70, 130, 230), Rgb(30, 40, 70), 3.0f);
   hand.Outlined(palm, Rgb(255, 224, 190), Rgb(60, 40, 30), 3.5f);
   sheet.Add("guide_hand", hand.Finish());
 

@@ -66,7 +66,7 @@ void UIGuideControllor::RegisterTemplate(Pool& uiModules) {
       UIButton& button = copy.AddComponent<UIButton>();
       const T type = step.type;
       button.onClick.push_back([&guide, type] {
-        if (guide.ShownStep() == type) guide.PressCopy();
+        if (guide.ShownStep() == type) guide.RequestPress();
       });
       panel.SetActive(false);
       guide.panels[static_cast<std::size_t>(type)] = {&panel, &button};

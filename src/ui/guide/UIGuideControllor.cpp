@@ -1,5 +1,6 @@
 #include "ui/guide/UIGuideControllor.h"
 
+#include <algorithm>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -11,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Render.h"
 #include "platform/Tween.h"
 #include "platform/UIBoxCollider.h"
 #include "platform/UIButton.h"
@@ -18,6 +20,7 @@
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "race/session/GameController.h"
+#include "race/session/PlayerCommands.h"
 #include "services/ads/AdsIDGrabber.h"
 #include "services/analytics/CollectInfoEvent.h"
 #include "ui/guide/GuideCopy.h"
@@ -113,6 +116,7 @@ bool UIGuideControllor::Show(T type) {
   shown = value;
   pressed = false;
   shownInFrame = GetWorld().time.frameCount;
+  ++shownSerial;
   target = real ? real->Handle() : NodeHandle{};
   if (type == T::MainInterfaceUpgradeGuide || type == T::CharaterDetailGuide) SetUpgradeCount();
   const StepPanel& step = panels[static_cast<std::size_t>(value)];
@@ -129,8 +133,7 @@ bool UIGuideControllor::Show(T type) {
     if (KeyHint)
       if (const std::string hint = GuideSteps::KeyHint(type); !hint.empty()) {
         KeyHint->SetText(hint);
-        KeyHint->GetNode().SetParent(&copy);
-        KeyHint->GetNode().localPosition = glm::vec3(0.0f, -copy.GetComponent<UIBoxCollider>()->size.y * 0.5f - 22.0f, 0.0f);
+        PlaceKeyHint(copy);
         KeyHint->GetNode().SetActive(true);
       }
   }
@@ -139,6 +142,19 @@ bool UIGuideControllor::Show(T type) {
     AdsIDGrabber::Instance().AfterTutoFinish();
   }
   return true;
+}
+
+// Under the copy, or over it where the copy sits at the screen's foot, and never past the
+// screen's sides.
+void UIGuideControllor::PlaceKeyHint(const Node& copy) {
+  const glm::vec2 half = InterfaceSpace::kReferenceSize * 0.5f;
+  const glm::vec2 size = copy.GetComponent<UIBoxCollider>()->size;
+  const glm::vec3 at = copy.WorldPosition() - GetNode().WorldPosition();
+  const float gap = size.y * 0.5f + kKeyHintGap;
+  const float y = at.y - gap - kKeyHintHeight * 0.5f < -half.y ? at.y + gap : at.y - gap;
+  const float reach = KeyHint->size.x * 0.5f;
+  const float x = std::clamp(at.x, -half.x + reach, half.x - reach);
+  KeyHint->GetNode().localPosition = glm::vec3(x, y, 0.0f);
 }
 
 void UIGuideControllor::CloseOverlay() {
@@ -150,10 +166,7 @@ void UIGuideControllor::CloseOverlay() {
     HandGO->SetParent(&GetNode());
     HandGO->SetActive(false);
   }
-  if (KeyHint) {
-    KeyHint->GetNode().SetParent(&GetNode());
-    KeyHint->GetNode().SetActive(false);
-  }
+  if (KeyHint) KeyHint->GetNode().SetActive(false);
   if (Valid(shown))
     if (Node* panel = panels[static_cast<std::size_t>(shown)].panel) panel->SetActive(false);
   shown = 0;
@@ -166,6 +179,16 @@ void UIGuideControllor::Hide(T type) {
   if (wasShown || IsShowing()) CloseOverlay();
   if (GuideSteps::IsRaceStep(type))
     if (GameController* race = GameController::Instance()) race->ResumeGame();
+}
+
+void UIGuideControllor::RequestPress() {
+  if (!IsShowing() || pressed) return;
+  const bool handsOfTheRace = GuideSteps::IsRaceStep(ShownStep()) || ShownStep() == T::GameRebornGuide;
+  if (handsOfTheRace && PlayerCommands::Instance()) {
+    PlayerCommands::Press(PlayerCommand::PressGuide);
+    return;
+  }
+  PressCopy();
 }
 
 bool UIGuideControllor::PressCopy() {
@@ -239,7 +262,7 @@ void UIGuideControllor::SetUpgradeCount() {
 void UIGuideControllor::Update() {
   // The key that closed the screen before and opened this step is not a press of its copy.
   if (!IsShowing() || GetWorld().time.frameCount == shownInFrame) return;
-  if (const Input* input = Input::Current(); input && GuideSteps::KeysPress(ShownStep(), *input)) PressCopy();
+  if (const Input* input = Input::Current(); input && GuideSteps::KeysPress(ShownStep(), *input)) RequestPress();
 }
 
 void UIGuideControllor::LateUpdate() {

@@ -42,6 +42,8 @@ class UIGuideControllor : public UIBoxBase {
   static constexpr glm::vec3 LeftDownMovePos{-70.0f, -30.0f, 0.0f};
   static constexpr glm::vec3 RightDownMovePos{70.0f, -30.0f, 0.0f};
   static constexpr const char* kHandSequence = "HandQuence";
+  static constexpr float kKeyHintGap = 16.0f;
+  static constexpr float kKeyHintHeight = 30.0f;
 
   // A step's panel and the copy of its button on it.
   struct StepPanel {
@@ -98,6 +100,7 @@ class UIGuideControllor : public UIBoxBase {
 
  private:
   void CloseOverlay();
+  void PlaceKeyHint(const orvik::Node& copy);
   void FollowTarget();
   void PressByKeys();
 
@@ -106,4 +109,5 @@ class UIGuideControllor : public UIBoxBase {
   // The copy is pressed once: a second tap in the same frame must not repeat the step.
   bool pressed = false;
   long long shownInFrame = -1;
+  int shownSerial = 0;
 };

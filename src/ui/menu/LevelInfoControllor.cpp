@@ -23,6 +23,7 @@
 #include "services/rating/RatingController.h"
 #include "shared/GameLevelModel.h"
 #include "ui/guide/GuideTriggers.h"
+#include "ui/guide/UIGuideControllor.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/menu/CharacterScreens.h"
 #include "ui/menu/PagePoint.h"
@@ -196,8 +197,9 @@ void LevelInfoControllor::Show() {
   RefreshStamina();
   MenuDialog::Show();
   SlideInPanels();
-  RatingController::Instance().OnLevelDetailShown();
   GuideTriggers::OnLevelInfoShow();
+  // The tutorial's step has the screen: the rating asks another time.
+  if (!UIGuideControllor::IsGuiding()) RatingController::Instance().OnLevelDetailShown();
 }
 
 void LevelInfoControllor::SlideInPanels() {

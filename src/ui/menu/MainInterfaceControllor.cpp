@@ -26,6 +26,7 @@
 #include "services/ads/MediationAdsController.h"
 #include "services/rating/RatingController.h"
 #include "ui/guide/GuideTriggers.h"
+#include "ui/guide/UIGuideControllor.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/menu/CharacterScreens.h"
 #include "ui/menu/LevelInfoControllor.h"
@@ -290,8 +291,9 @@ void MainInterfaceControllor::Show() {
   showcase.InitPagePoint(pagePoint && pagePoint->backPos.empty());
   ShowModel(false);
   SetButtonData();
-  RatingController::Instance().OnMainScreenShown(Device::Presentation());
   GuideTriggers::OnMainInterfaceShow(*this);
+  // The tutorial's step has the screen: the rating asks another time.
+  if (!UIGuideControllor::IsGuiding()) RatingController::Instance().OnMainScreenShown(Device::Presentation());
 }
 
 void MainInterfaceControllor::Hide() {

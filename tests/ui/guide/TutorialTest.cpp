@@ -14,13 +14,20 @@
 #include "platform/Node.h"
 #include "platform/UIButton.h"
 #include "platform/UIText.h"
+#include "outcome/display/GamePlayerUIControllor.h"
+#include "platform/UI.h"
+#include "platform/UISprite.h"
 #include "props/effects/PropControl.h"
+#include "race/car/CarMove.h"
 #include "race/drivers/PlayerCarControl.h"
 #include "race/rules/CarManager.h"
 #include "race/session/GameData.h"
 #include "scenes/HeadlessGame.h"
 #include "scenes/KeyScript.h"
+#include "services/analytics/RaceAnalytics.h"
+#include "services/bridge/PlatformSetting.h"
 #include "support/TestSupport.h"
+#include "ui/guide/FingerGuideEffect.h"
 #include "ui/guide/UIGuideControllor.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/modules/UIModuleManager.h"
@@ -30,6 +37,18 @@ using namespace orvik;
 using T = UIGuideType;
 
 namespace {
+
+// Every step the player is shown, in order, as the overlay reports it when it opens: a step
+// the bot presses in the fixed step that follows is seen too.
+class ShownSteps : public RaceAnalytics {
+ public:
+  std::vector<int> steps;
+  void SendEvent(std::string_view eventType, const std::vector<std::string>& eventParams) override {
+    if (eventType != "Guide" || eventParams.size() < 2 || eventParams[0] != "UIGuide") return;
+    const std::string& value = eventParams[1];
+    if (const auto step = ParseEnum<UIGuideType>(value.substr(0, value.find(' ')))) steps.push_back(static_cast<int>(*step));
+  }
+};
 
 // The game on the headless backends with a new player's profile; keys go through the queue a
 // window fills.
@@ -42,9 +61,11 @@ class Tutorial : public test::ProfileFixture {
     GlobalConst::IsUIReady = false;
     GlobalConst::IsSignIn = false;
     GlobalConst::ShowModuleType = UISceneModuleType::MainInterface;
+    previousAnalytics = RaceAnalytics::SetCurrent(&events);
   }
   ~Tutorial() override {
     game.reset();
+    RaceAnalytics::SetCurrent(previousAnalytics);
     AudioManger::ResetInstance();
   }
 
@@ -67,6 +88,13 @@ class Tutorial : public test::ProfileFixture {
       game->Session().Run(1);
     }
   }
+  void Tap(const UIButton& button) {
+    const glm::vec2 at = UI::Current()->Space().InterfaceToScreen(glm::vec2(button.GetNode().WorldPosition()));
+    game->Machine().Events()->Push(InputEvent::Pointer(InputEventType::PointerDown, kMousePointer, at));
+    game->Machine().Events()->Push(InputEvent::Pointer(InputEventType::PointerUp, kMousePointer, at));
+    game->Session().Run(1);
+  }
+  static World& GetWorldOf(const UIGuideControllor& guide) { return guide.GetWorld(); }
   static UIGuideControllor* Guide() { return UIGuideControllor::Instance(); }
   static bool Showing(T step) {
     const UIGuideControllor* guide = Guide();
@@ -79,11 +107,8 @@ class Tutorial : public test::ProfileFixture {
     return manager && manager->curBoxType == type && page && !page->IsLoading();
   }
 
+  // The profile's record, step by step as it changes.
   void Watch() {
-    const UIGuideControllor* guide = Guide();
-    const int now = guide && guide->IsShowing() ? static_cast<int>(guide->ShownStep()) : 0;
-    if (now != 0 && now != lastShown) shown.push_back(now);
-    lastShown = now;
     if (!PlayerData::HasInstance()) return;
     PlayerData& player = PlayerData::Instance();
     for (const auto& [step, name] : EnumNames<UIGuideType>::members) {
@@ -95,10 +120,11 @@ class Tutorial : public test::ProfileFixture {
     }
   }
 
+  ShownSteps events;
+  RaceAnalytics* previousAnalytics = nullptr;
+  std::vector<int>& shown = events.steps;
   std::unique_ptr<HeadlessGame> game;
-  std::vector<int> shown;
   std::vector<int> recorded;
-  int lastShown = 0;
   std::array<bool, UIGuideControllor::kSteps> pendingBefore{
       false, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
 };
@@ -130,6 +156,167 @@ TEST_F(Tutorial, ANewPlayerAtTheKeyboardIsWalkedThroughEveryStepAndEachIsRecorde
   EXPECT_EQ(player.GetCurrentChallengeLevel(), 4);
   for (const T pending : {T::MainInterfaceUpgradeGuide, T::MainInterfaceStartGameGuide, T::GameRebornGuide})
     EXPECT_TRUE(player.GetUIGuideState(pending)) << EnumName(pending) << " is never recorded by this walk";
+}
+
+// A profile left half-way through the tutorial opens on the step it stopped before.
+TEST_F(Tutorial, APlayerWhoQuitHalfWayResumesAtTheFirstPendingStep) {
+  struct Halfway {
+    const char* where;
+    int level;
+    std::vector<T> done;
+    T resumesAt;
+    T thenAt;  // after pressing it; the same step where the test stops there
+  };
+  const Halfway cases[] = {
+      {"before the first race", 1, {}, T::MainInterfaceStartGameGuide, T::LevelInfoGuide},
+      {"after the first race", 2, {T::GameEndingScoreNextGuide}, T::MainInterfaceStartGameGuide, T::LevelInfoGuide},
+      {"before the upgrade", 3, {T::GameEndingScoreNextGuide}, T::MainInterfaceUpgradeGuide, T::CharaterDetailGuide},
+      {"after the upgrade", 3, {T::GameEndingScoreNextGuide, T::CharaterDetailGuide}, T::MainInterfaceStartGameGuide,
+       T::MainInterfaceStartGameGuide},
+      {"before the last lesson", 4, {T::GameEndingScoreNextGuide, T::CharaterDetailGuide, T::GameEndingScoreCloseGuide},
+       T::LeftRoleGuide, T::MainInterfaceStartGameGuide},
+  };
+  for (const Halfway& at : cases) {
+    SCOPED_TRACE(at.where);
+    game.reset();
+    PlayerData& player = Restart();
+    player.SetCurrentChallengeLevel(at.level);
+    if (at.level > 1) player.SetNewPlayerToFalse();
+    for (const T step : at.done) player.SetUIGuideToFalse(step);
+    // Today's sign-in is behind the player, as the steps of levels 3 and 4 wait for it.
+    player.SetSignInTimes(1);
+    player.SetLastSignInDate(TimeTool::DateTimeToText(Device::Now()));
+    GlobalConst::FirstIn = true;
+    Start(SceneType::UIScene);
+    ASSERT_TRUE(RunUntil([&] { return Showing(at.resumesAt); }));
+    if (at.thenAt == at.resumesAt && at.level == 3) continue;
+    game->Session().Run(10);
+    Press(Key::Enter);
+    EXPECT_TRUE(RunUntil([&] { return Showing(at.thenAt); }, 60 * 5));
+  }
+}
+
+// The race's lessons: the new player's car reaches a mark, the race stops and waits for the
+// one button shown; every other key, pad button and tap is refused meanwhile.
+TEST_F(Tutorial, TheFirstRaceWaitsAtItsMarksForTheShownButtonAndNothingElse) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetGameMode("Level");
+  player.SetSelectedLevel(1);
+  Device::SeedAll(4);
+  Start(SceneType::GameScene);
+  ASSERT_TRUE(RunUntil([] { return Showing(T::GamePlayerUILeftGuide); }));
+  const GameData& data = *GameData::Instance();
+  const CarManager& cars = *CarManager::Instance();
+  const long long steps = cars.raceSteps;
+  EXPECT_TRUE(data.IsPause());
+  const UIButton* pause = GamePlayerUIControllor::Instance()->pauseBtn;
+  for (const Key key : {Key::Space, Key::Num1, Key::Num2, Key::Num3, Key::P, Key::Escape, Key::Right, Key::Up})
+    Press(key);
+  for (const GamepadButton button : {GamepadButton::West, GamepadButton::North, GamepadButton::Start, GamepadButton::Back})
+    for (const bool down : {true, false}) {
+      game->Machine().Events()->Push(InputEvent::GamepadButtonEvent(
+          down ? InputEventType::GamepadButtonDown : InputEventType::GamepadButtonUp, 0, button));
+      game->Session().Run(1);
+    }
+  Tap(*pause);
+  game->Session().Run(60);
+  EXPECT_TRUE(Showing(T::GamePlayerUILeftGuide)) << "only the copy closes the step";
+  EXPECT_EQ(cars.raceSteps, steps) << "the race waits";
+  EXPECT_FALSE(CurrentUIManager()->GetBoxNode(UISceneModuleType::GamePause)->ActiveSelf());
+  EXPECT_FALSE(PlayerCarControl::Instance()->isLeft || PlayerCarControl::Instance()->isRight);
+
+  // The copy's own key: the race goes on with the car steering left for half a second.
+  Press(Key::Left);
+  game->Session().Run(2);  // a press of the race acts in its next fixed step
+  EXPECT_FALSE(Guide()->IsShowing());
+  EXPECT_FALSE(data.IsPause());
+  EXPECT_TRUE(PlayerCarControl::Instance()->isLeft);
+  game->Session().Run(40);
+  EXPECT_FALSE(PlayerCarControl::Instance()->isLeft) << "the lesson lets go of the button";
+
+  // The next mark; a tap on the copy presses it as the key would.
+  ASSERT_TRUE(RunUntil([] { return Showing(T::GamePlayerUIRightGuide); }));
+  Tap(*Guide()->CopyOf(T::GamePlayerUIRightGuide));
+  game->Session().Run(2);
+  EXPECT_FALSE(Guide()->IsShowing());
+  EXPECT_TRUE(PlayerCarControl::Instance()->isRight);
+}
+
+// Level 2's marks teach the fly bomb and the speed-up, each only to a player who owns one;
+// the mark is used up either way, and a veteran's race never stops at them.
+TEST_F(Tutorial, TheSkillLessonsComeToAPlayerWhoOwnsTheSkill) {
+  struct Owner {
+    int level;
+    int flyBombs, speedUps;
+    std::vector<int> lessons;
+  };
+  for (const Owner& owner : {Owner{2, 0, 2, {12}}, Owner{2, 2, 0, {11}}, Owner{3, 2, 2, {}}}) {
+    SCOPED_TRACE(owner.level * 100 + owner.flyBombs * 10 + owner.speedUps);
+    game.reset();
+    shown.clear();
+    PlayerData& player = Restart();
+    player.SetCurrentChallengeLevel(owner.level);
+    player.SetGameMode("Level");
+    player.SetSelectedLevel(2);
+    player.SetItemNum(PlayerData::ItemType::FlyBomb, owner.flyBombs);
+    player.SetItemNum(PlayerData::ItemType::SpeedUp, owner.speedUps);
+    GlobalConst::FirstIn = true;
+    Device::SeedAll(4);
+    GameSessionOptions options;
+    options.autoplay = true;
+    Start(SceneType::GameScene, std::move(options));
+    // Past both marks of the opening stretch.
+    ASSERT_TRUE(RunUntil([] {
+      const CarManager* cars = CarManager::Instance();
+      return cars && cars->playerCarMove && cars->playerCarMove->moveLen > 200.0f;
+    }));
+    EXPECT_EQ(Without(shown, {10}), owner.lessons);
+  }
+}
+
+TEST_F(Tutorial, TheHandStrokesFromBesideTheButtonAndBackWithoutEnd) {
+  Start(SceneType::UIScene);
+  ASSERT_TRUE(RunUntil([] { return Showing(T::MainInterfaceStartGameGuide); }));
+  UIGuideControllor& guide = *Guide();
+  Node& button = GetWorldOf(guide).CreateNode("Button", &guide.GetNode());
+  button.localPosition = {100, 0, 0};
+  guide.ShowHandAnim(DirectionType::LeftDown, button);
+  const Node& hand = *guide.HandGO;
+  const auto at = [&] { return glm::vec2(hand.WorldPosition() - guide.GetNode().WorldPosition()); };
+  EXPECT_NEAR(at().x, 50.0f, 0.01f);
+  EXPECT_NEAR(at().y, -10.0f, 0.01f);
+  EXPECT_TRUE(guide.handSprite->flipHorizontal) << "a hand on the left is mirrored";
+  game->Session().Run(30);
+  EXPECT_NEAR(at().x, -20.0f, 1.5f);
+  EXPECT_NEAR(at().y, -40.0f, 1.5f);
+  game->Session().Run(30);
+  EXPECT_NEAR(at().x, 50.0f, 1.5f);
+  game->Session().Run(30);
+  EXPECT_NEAR(at().x, -20.0f, 1.5f) << "and on";
+}
+
+TEST_F(Tutorial, AFingerHintPlaysWhereTheDistributionAllowsOrWhereItIgnoresThat) {
+  Start(SceneType::UIScene);
+  ASSERT_TRUE(RunUntil([] { return Showing(T::MainInterfaceStartGameGuide); }));
+  World& world = GetWorldOf(*Guide());
+  PlatformSetting::Instance().playFingerGuide = false;
+  Node& host = world.CreateNode("Host");
+  host.layer = 11;
+  auto& plain = host.AddComponent<FingerGuideEffect>();
+  EXPECT_FALSE(plain.IsPlaying()) << "hints switched off";
+  Node& other = world.CreateNode("Other");
+  other.layer = 11;
+  other.SetActive(false);
+  auto& forced = other.AddComponent<FingerGuideEffect>();
+  forced.IgnoreVisibleConfig = true;
+  other.SetActive(true);
+  EXPECT_TRUE(forced.IsPlaying());
+  const Node* finger = world.Get(forced.Finger);
+  ASSERT_TRUE(finger);
+  EXPECT_EQ(finger->GetComponent<UISprite>()->depth, 39) << "sorted for the first dialog tier";
+  EXPECT_EQ(glm::vec3(finger->localPosition), forced.StartPos);
+  other.SetActive(false);
+  EXPECT_FALSE(forced.IsPlaying());
 }
 
 }  // namespace
