@@ -41,6 +41,8 @@ class GDPRControllerTest : public test::ProfileFixture {
  protected:
   GDPRControllerTest() {
     AudioManger::ResetInstance();
+    // A veteran's menu: no tutorial step over the screens these tests press.
+    PastTheTutorial();
     PlayerData& player = PlayerData::Instance();
     player.SetSignInTimes(1);
     player.SetLastSignInDate(TimeTool::DateTimeToText(Device::Now()));

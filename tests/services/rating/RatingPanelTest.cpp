@@ -36,6 +36,8 @@ class RatingPanelTest : public test::ProfileFixture {
     AudioManger::ResetInstance();
     RatingController::ResetInstance();
     PlatformSetting::ResetInstance();
+    // A veteran's menu: the tutorial's steps hold the prompt back.
+    PastTheTutorial();
     PlayerData& player = PlayerData::Instance();
     player.SetSignInTimes(1);
     player.SetLastSignInDate(TimeTool::DateTimeToText(Device::Now()));

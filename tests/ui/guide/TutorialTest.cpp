@@ -21,6 +21,7 @@
 #include "race/car/CarMove.h"
 #include "race/drivers/PlayerCarControl.h"
 #include "race/rules/CarManager.h"
+#include "race/session/GameController.h"
 #include "race/session/GameData.h"
 #include "scenes/HeadlessGame.h"
 #include "scenes/KeyScript.h"
@@ -317,6 +318,36 @@ TEST_F(Tutorial, AFingerHintPlaysWhereTheDistributionAllowsOrWhereItIgnoresThat)
   EXPECT_EQ(glm::vec3(finger->localPosition), forced.StartPos);
   other.SetActive(false);
   EXPECT_FALSE(forced.IsPlaying());
+}
+
+// The revive's step comes each time the offer opens until its copy is pressed once; the press
+// revives, free, as the offer's own button would.
+TEST_F(Tutorial, TheReviveOfferShowsItsStepUntilItsCopyIsPressedOnce) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetGameMode("Level");
+  player.SetSelectedLevel(2);
+  player.SetCurrentChallengeLevel(3);  // past the race's lessons
+  player.SetNewPlayerToFalse();
+  Start(SceneType::GameScene);
+  const auto running = [] {
+    const GameData* data = GameData::Instance();
+    return CarManager::Instance() && data && !data->IsPause() && GamePlayerUIControllor::Instance();
+  };
+  const auto offered = [] {
+    const Node* offer = CurrentUIManager() ? CurrentUIManager()->GetBoxNode(UISceneModuleType::GameReborn) : nullptr;
+    return offer && offer->ActiveSelf();
+  };
+  ASSERT_TRUE(RunUntil(running));
+  GameController::Instance()->Dead();
+  ASSERT_TRUE(RunUntil([] { return Showing(T::GameRebornGuide); }));
+  EXPECT_TRUE(player.GetUIGuideState(T::GameRebornGuide));
+  Press(Key::Enter);
+  ASSERT_TRUE(RunUntil(running, 60 * 10)) << "the copy revives";
+  EXPECT_FALSE(player.GetUIGuideState(T::GameRebornGuide));
+  GameController::Instance()->Dead();
+  ASSERT_TRUE(RunUntil(offered));
+  game->Session().Run(30);
+  EXPECT_FALSE(Guide()->IsShowing()) << "once pressed, the step is done";
 }
 
 }  // namespace
