@@ -119,7 +119,7 @@ void OnResultsReady(int finishedLevel) {
 }
 
 void OnGuideItem(GameGuideStep step) {
-  if (!InRace()) return;
+  if (!InRace() || !GuideSteps::TutorialUnderWay()) return;
   PlayerData& player = Player();
   const PropControl* props = PropControl::PlayerProps();
   switch (step) {

@@ -227,9 +227,13 @@ void UIGuideControllor::ShowBubbleTip(std::string_view text, glm::vec3 position,
 
 void UIGuideControllor::ShowHandAnim(DirectionType direction, Node& buttonCopy) {
   if (!HandGO) return;
-  const HandPlace place = PlaceFor(direction);
+  HandPlace place = PlaceFor(direction);
   HandGO->SetParent(&buttonCopy);
   HandGO->SetActive(true);
+  // The offsets suit a small button: a wider one pushes the hand out to its side.
+  const UIBoxCollider* area = buttonCopy.GetComponent<UIBoxCollider>();
+  const float pushed = area ? std::max(0.0f, area->size.x * 0.5f - kSmallButtonHalfWidth) : 0.0f;
+  place.offset.x += place.offset.x < 0.0f ? -pushed : pushed;
   HandGO->localPosition = place.offset;
   HandGO->localRotation = glm::quat(glm::radians(place.rotation));
   HandGO->localScale = glm::vec3(1.0f);
@@ -286,4 +290,5 @@ void UIGuideControllor::FollowTarget() {
   node.SetWorldPosition(real->WorldPosition());
   const glm::vec3 parentScale = node.Parent() ? node.Parent()->WorldScale() : glm::vec3(1.0f);
   node.localScale = real->WorldScale() / parentScale;
+  if (KeyHint && KeyHint->GetNode().ActiveSelf()) PlaceKeyHint(node);
 }

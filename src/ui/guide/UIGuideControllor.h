@@ -43,6 +43,7 @@ class UIGuideControllor : public UIBoxBase {
   static constexpr glm::vec3 RightDownMovePos{70.0f, -30.0f, 0.0f};
   static constexpr const char* kHandSequence = "HandQuence";
   static constexpr float kKeyHintGap = 16.0f;
+  static constexpr float kSmallButtonHalfWidth = 60.0f;
   static constexpr float kKeyHintHeight = 30.0f;
 
   // A step's panel and the copy of its button on it.
