@@ -14,5 +14,5 @@ void GuideItem::GetItem(PropControl* car) {
   if (cars && cars->gameLevelModel == GameLevelModel::WuJing) return;
   GuideTriggers::OnGuideItem(curStep);
   GetNode().SetActive(false);
-  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Guide, {"Step", std::string(EnumName(curStep))});
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Guide, {"Step", EnumName(curStep)});
 }

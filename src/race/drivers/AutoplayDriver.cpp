@@ -45,7 +45,7 @@ void AutoplayDriver::SeeAhead(const CarMove& self) {
   for (const CreatePropManager::LaidItem& item : items->usingItemContentList) {
     const Node* node = world.Get(item.selfTrans);
     // A tutorial mark spans the road: nothing to steer for.
-    if (!node || !node->ActiveInHierarchy() || item.prefabName == GuideItem::kPrefabName) continue;
+    if (!node || !node->ActiveInHierarchy() || (item.authored && item.authored->prefabName == GuideItem::kPrefabName)) continue;
     if (item.isCar) {
       const CarMove* car = node->GetComponent<CarMove>();
       if (!car || !car->isRunning) continue;

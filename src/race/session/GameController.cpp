@@ -19,6 +19,7 @@
 #include "race/track/RoadPathManager.h"
 #include "services/analytics/CollectInfoEvent.h"
 #include "services/analytics/RaceAnalytics.h"
+#include "ui/guide/GuideTriggers.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/modules/EventLayerController.h"
 #include "ui/modules/GameUIManager.h"
@@ -87,6 +88,8 @@ void GameController::StartFromLoading() {
     ShowModule(UISceneModuleType::GameSkill);
   SetEventLayerNothing();
 }
+
+void GameController::Update() { GuideTriggers::DrawOpenedStep(); }
 
 void GameController::StartGo() { GameData::Instance()->SetIsPause(false); }
 

@@ -20,6 +20,8 @@ class GameController : public orvik::Component, public orvik::SceneInstance<Game
 
   void Awake() override;
   void OnDestroy() override;
+  // Draws a tutorial step the race's rules opened in this frame's fixed steps.
+  void Update() override;
 
   // The loading screen, when loading completes: reports the level start and runs the opening
   // camera move, which opens the countdown.

@@ -1,5 +1,7 @@
 #include "ui/guide/GuideTriggers.h"
 
+#include <optional>
+
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Node.h"
@@ -60,12 +62,28 @@ void PointAtTheRace() {
 
 bool InRace() { return GameController::Instance() != nullptr; }
 
+// A step the race's rules open (a mark on the road, the revive offer) waits for its press from
+// the fixed step that opened it, and is drawn in the frame after: building the button's copy
+// and its tip is drawing work, and a fixed step of the race allocates nothing.
+struct OpenedStep {
+  int serial;
+  int tip;
+};
+std::optional<OpenedStep> undrawn;
+
+bool OpenStepInFixedStep(T type, int tip) {
+  UIGuideControllor* guide = UIGuideControllor::Instance();
+  if (!guide || !guide->Open(type)) return false;
+  undrawn = OpenedStep{guide->ShownSerial(), tip};
+  return true;
+}
+
 void PauseAndShow(T type, int tip) {
   GameController* race = GameController::Instance();
   if (!race) return;
   race->PauseGame();
   // A step that cannot show must not leave the race waiting for it.
-  if (!ShowStep(type, tip)) race->ResumeGame();
+  if (!OpenStepInFixedStep(type, tip)) race->ResumeGame();
 }
 
 }  // namespace
@@ -109,7 +127,18 @@ void OnCharacterDetailShow(int modelIndex, int modelLevel) {
     ShowStep(T::CharaterDetailGuide, 4);
 }
 
-bool OnRebornShow() { return Pending(T::GameRebornGuide) && ShowStep(T::GameRebornGuide); }
+bool OnRebornShow() { return Pending(T::GameRebornGuide) && OpenStepInFixedStep(T::GameRebornGuide, 0); }
+
+void DrawOpenedStep() {
+  if (!undrawn) return;
+  const OpenedStep step = *undrawn;
+  undrawn.reset();
+  UIGuideControllor* guide = UIGuideControllor::Instance();
+  // Pressed in the fixed step that followed: nothing left to draw.
+  if (!guide || !guide->IsShowing() || guide->ShownSerial() != step.serial) return;
+  guide->Present();
+  if (step.tip > 0) guide->ShowBubbleTipByID(step.tip);
+}
 
 void OnResultsReady(int finishedLevel) {
   if (finishedLevel == 1 && Pending(T::GameEndingScoreNextGuide))

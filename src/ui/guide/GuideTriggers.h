@@ -26,6 +26,9 @@ void OnCharacterDetailClosed();
 bool OnRebornShow();
 // The star gifts of a won race have closed, or there were none: the results' buttons.
 void OnResultsReady(int finishedLevel);
+// The frame after a fixed step that opened a step from the race's rules: draws it, unless it
+// was pressed already.
+void DrawOpenedStep();
 // The player's car has reached a tutorial mark on the road.
 void OnGuideItem(GameGuideStep step);
 // A prop has been held for long on an early level: the race waits for it to be fired.

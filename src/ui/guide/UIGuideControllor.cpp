@@ -97,29 +97,46 @@ void UIGuideControllor::Hide() {
   if (UIModuleManager* manager = SceneManager()) manager->HideModule(UISceneModuleType::UIGuide);
 }
 
+bool UIGuideControllor::CanShow(T type) const {
+  return Valid(static_cast<int>(type)) && (type == T::GamePlayerUIShowTextGuide || GuideSteps::Target(type));
+}
+
 bool UIGuideControllor::Show(T type) {
+  if (!Open(type)) return false;
+  Present();
+  return true;
+}
+
+bool UIGuideControllor::Open(T type) {
   const int value = static_cast<int>(type);
-  PlayerData& player = PlayerData::Instance();
-  Node* real = Valid(value) ? GuideSteps::Target(type) : nullptr;
-  if (Valid(value) && type != T::GamePlayerUIShowTextGuide && !real) {
+  if (!Valid(value)) return false;
+  if (!CanShow(type)) {
     Log::Info("UIGuide: ", EnumName(type), " points at a button this screen does not show; recorded and skipped");
     GuideSteps::Record(type);
     return false;
   }
   if (IsShowing()) CloseOverlay();
-  UIModuleManager* manager = SceneManager();
-  if (manager) manager->ShowModule(UISceneModuleType::UIGuide);
-  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Guide,
-                              {"UIGuide", std::string(EnumName(type)) + " max_level" +
-                                              std::to_string(player.GetCurrentChallengeLevel())});
-  if (!Valid(value)) return false;
   shown = value;
   pressed = false;
-  shownInFrame = GetWorld().time.frameCount;
+  presented = false;
   ++shownSerial;
+  const Node* real = GuideSteps::Target(type);
   target = real ? real->Handle() : NodeHandle{};
+  return true;
+}
+
+void UIGuideControllor::Present() {
+  if (!IsShowing() || presented) return;
+  presented = true;
+  const T type = ShownStep();
+  if (UIModuleManager* manager = SceneManager()) manager->ShowModule(UISceneModuleType::UIGuide);
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Guide,
+                              {"UIGuide", std::string(EnumName(type)) + " max_level" +
+                                              std::to_string(PlayerData::Instance().GetCurrentChallengeLevel())});
+  shownInFrame = GetWorld().time.frameCount;
   if (type == T::MainInterfaceUpgradeGuide || type == T::CharaterDetailGuide) SetUpgradeCount();
-  const StepPanel& step = panels[static_cast<std::size_t>(value)];
+  const StepPanel& step = panels[static_cast<std::size_t>(shown)];
+  Node* real = GetWorld().Get(target);
   if (step.panel && step.button && real) {
     step.panel->SetActive(true);
     Node& copy = step.button->GetNode();
@@ -141,7 +158,6 @@ bool UIGuideControllor::Show(T type) {
     Log::Info("AMAZING NEWS: THE LAST UI GUIDE ELEMENT HAS BEEN SHOWN !");
     AdsIDGrabber::Instance().AfterTutoFinish();
   }
-  return true;
 }
 
 // Under the copy, or over it where the copy sits at the screen's foot, and never past the

@@ -79,6 +79,13 @@ class UIGuideControllor : public UIBoxBase {
   // opened: it is recorded as its press would record it, so the tutorial never waits for a
   // press that cannot come. False when nothing was shown.
   bool Show(UIGuideType type);
+  // Show in two halves. Open makes `type` the step that waits for its press (false as Show
+  // would be); Present draws its copy, hand and key hint. The race's rules open a step in the
+  // fixed step, where its press may come, and it is drawn in the frame after.
+  bool Open(UIGuideType type);
+  void Present();
+  // Whether Show would open the overlay for `type` now: its button is on screen.
+  bool CanShow(UIGuideType type) const;
   void Hide(UIGuideType type);
   void ShowBubbleTipByID(int id);
   void ShowBubbleTip(std::string_view text, glm::vec3 position, float xScale);
@@ -111,4 +118,5 @@ class UIGuideControllor : public UIBoxBase {
   bool pressed = false;
   long long shownInFrame = -1;
   int shownSerial = 0;
+  bool presented = false;
 };

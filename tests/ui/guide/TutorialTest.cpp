@@ -44,10 +44,11 @@ namespace {
 class ShownSteps : public RaceAnalytics {
  public:
   std::vector<int> steps;
-  void SendEvent(std::string_view eventType, const std::vector<std::string>& eventParams) override {
-    if (eventType != "Guide" || eventParams.size() < 2 || eventParams[0] != "UIGuide") return;
-    const std::string& value = eventParams[1];
-    if (const auto step = ParseEnum<UIGuideType>(value.substr(0, value.find(' ')))) steps.push_back(static_cast<int>(*step));
+  void SendEvent(std::string_view eventType, EventParams eventParams) override {
+    if (eventType != "Guide" || eventParams.size() < 2 || *eventParams.begin() != "UIGuide") return;
+    const std::string_view value = eventParams.begin()[1];
+    if (const auto step = ParseEnum<UIGuideType>(value.substr(0, value.find(' '))))
+      steps.push_back(static_cast<int>(*step));
   }
 };
 
