@@ -1,6 +1,6 @@
 // Every shipped track, checked as a driver would meet it: a closed path that turns gently
-// enough for the inner lane, never comes back close to itself, and climbs no steeper than a
-// kart can take.
+// enough for the inner lane, never comes back close to itself except over a bridge high
+// enough for a blast below to miss the road above, and climbs no steeper than a kart can take.
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +18,8 @@ constexpr float kMinRadius = 40.0f;   // the inner lane keeps 22 units of radius
 constexpr float kMinGap = 60.0f;      // walls of two far parts of the road never meet
 constexpr float kFarAlong = 120.0f;   // beyond this along the path, parts count as far apart
 constexpr float kMaxSlope = 0.08f;
+// A mine's or a flying bomb's blast reaches 20 units.
+constexpr float kBridgeClearance = 21.0f;
 constexpr float kStep = 5.0f;
 
 glm::vec2 Flat(const glm::vec3& p) { return {p.x, p.z}; }
@@ -37,7 +39,8 @@ class TrackContentTest : public orvik::test::DataFixture {
 TEST_F(TrackContentTest, EveryTrackIsSmoothClosedAndClearOfItself) {
   RoadData::ResetInstance();
   RoadData& roads = RoadData::Instance();
-  ASSERT_GE(roads.GetDataRow(), 6);
+  ASSERT_GE(roads.GetDataRow(), 10);
+  std::vector<int> bridges;
   for (const std::string& id : roads.GetIds()) {
     SCOPED_TRACE("RoadData row " + id);
     RoadPath path;
@@ -48,7 +51,7 @@ TEST_F(TrackContentTest, EveryTrackIsSmoothClosedAndClearOfItself) {
     std::vector<glm::vec3> centre;
     for (float len = 0; len < path.pathLen; len += kStep) centre.push_back(path.GetPointByLen(len, 0));
     const std::size_t n = centre.size();
-    float tightest = INFINITY, steepest = 0.0f, closest = INFINITY;
+    float tightest = INFINITY, steepest = 0.0f, closest = INFINITY, lowestBridge = INFINITY;
     for (std::size_t i = 0; i < n; ++i) {
       const glm::vec3& a = centre[(i + n - 2) % n];
       const glm::vec3& b = centre[i];
@@ -65,13 +68,20 @@ TEST_F(TrackContentTest, EveryTrackIsSmoothClosedAndClearOfItself) {
       for (std::size_t j = i + 1; j < n; ++j) {
         const float along = static_cast<float>(j - i) * kStep;
         if (std::min(along, path.pathLen - along) < kFarAlong) continue;
-        closest = std::min(closest, glm::length(Flat(centre[j]) - Flat(b)));
+        const float flat = glm::length(Flat(centre[j]) - Flat(b));
+        if (flat < kMinGap && std::fabs(centre[j].y - b.y) >= kBridgeClearance)
+          lowestBridge = std::min(lowestBridge, std::fabs(centre[j].y - b.y));
+        else
+          closest = std::min(closest, flat);
       }
     }
     EXPECT_GE(tightest, kMinRadius);
     EXPECT_GE(closest, kMinGap);
     EXPECT_LE(steepest, kMaxSlope);
+    if (lowestBridge < INFINITY) bridges.push_back(std::stoi(id));
   }
+  // The tracks drawn with a bridge over their own road have one.
+  EXPECT_EQ(bridges, (std::vector<int>{8, 10}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "race/track/RoadCrossings.h"
+
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -61,10 +63,13 @@ class Canvas {
   float scale;
 };
 
-// Walks the path in small steps so that stamped disks join into bands.
+// Walks the path in small steps so that stamped disks join into bands: the road on the ground,
+// or only its bridges, which are drawn over it.
 template <typename Stamp>
-void Along(const RoadPath& path, float step, Stamp stamp) {
-  for (float len = 0.0f; len <= path.pathLen; len += step) stamp(len);
+void Along(const RoadPath& path, float step, const std::vector<RoadCrossings::Span>& bridges, bool onBridges,
+           Stamp stamp) {
+  for (float len = 0.0f; len <= path.pathLen; len += step)
+    if (RoadCrossings::IsOnBridge(bridges, len) == onBridges) stamp(len);
 }
 
 }  // namespace
@@ -92,22 +97,24 @@ TrackPicture TrackPicture::Draw(const RoadPath& path, int size, const std::vecto
 
   const float step = std::max(0.5f, 0.5f / scale);
   const float heightRange = std::max(1.0f, high.y - low.y);
-  Along(path, step, [&](float len) {
-    canvas.Disk(canvas.ToPixel(path.GetPointByLen(len, 0)), kWallHalfWidth * scale,
-                {70, 60, 56});
-  });
-  Along(path, step, [&](float len) {
-    const glm::vec3 centre = path.GetPointByLen(len, 0);
-    const auto shade = static_cast<std::uint8_t>(95 + 70 * (centre.y - low.y) / heightRange);
-    canvas.Disk(canvas.ToPixel(centre), kRoadHalfWidth * scale, {shade, shade, shade});
-  });
   const float line = std::max(0.8f, 0.7f * scale);
-  Along(path, step, [&](float len) {
-    canvas.Disk(canvas.ToPixel(path.GetPointByLen(len, kLaneEdge)), line, {245, 245, 245});
-    canvas.Disk(canvas.ToPixel(path.GetPointByLen(len, -kLaneEdge)), line, {245, 245, 245});
-    if (std::fmod(len, 24.0f) < 12.0f)
-      canvas.Disk(canvas.ToPixel(path.GetPointByLen(len, 0)), line, {240, 200, 40});
-  });
+  const std::vector<RoadCrossings::Span> bridges = RoadCrossings::BridgeSpans(path);
+  for (bool onBridges : {false, true}) {
+    Along(path, step, bridges, onBridges, [&](float len) {
+      canvas.Disk(canvas.ToPixel(path.GetPointByLen(len, 0)), kWallHalfWidth * scale, {70, 60, 56});
+    });
+    Along(path, step, bridges, onBridges, [&](float len) {
+      const glm::vec3 centre = path.GetPointByLen(len, 0);
+      const auto shade = static_cast<std::uint8_t>(95 + 70 * (centre.y - low.y) / heightRange);
+      canvas.Disk(canvas.ToPixel(centre), kRoadHalfWidth * scale, {shade, shade, shade});
+    });
+    Along(path, step, bridges, onBridges, [&](float len) {
+      canvas.Disk(canvas.ToPixel(path.GetPointByLen(len, kLaneEdge)), line, {245, 245, 245});
+      canvas.Disk(canvas.ToPixel(path.GetPointByLen(len, -kLaneEdge)), line, {245, 245, 245});
+      if (std::fmod(len, 24.0f) < 12.0f)
+        canvas.Disk(canvas.ToPixel(path.GetPointByLen(len, 0)), line, {240, 200, 40});
+    });
+  }
   // Start line: a chequered bar across the road at length 0.
   for (float across = -kRoadHalfWidth; across <= kRoadHalfWidth; across += 0.25f)
     for (float along = 0.0f; along < 4.0f; along += 0.25f) {

@@ -7,7 +7,8 @@
 
 // A top view of one track as an RGB picture: grass, the road band with its walls, the lanes a
 // car may use (offsets -18 and 18) as white edge lines, the centre line, the control points,
-// the start line and arrows in the direction of travel. Brighter road is higher ground.
+// the start line and arrows in the direction of travel. Brighter road is higher ground, and a
+// bridge is drawn over the road it crosses.
 struct TrackPicture {
   // Something laid on the road, drawn as a dot of its colour at a length and offset.
   struct Mark {

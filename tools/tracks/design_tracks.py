@@ -4,8 +4,10 @@
 Each track is drawn like a turtle: straights and arcs, left turns positive, with a gentle
 height change spread over a piece where it has one. Two straights of each track are marked
 `fit`: their lengths are solved so that the loop closes exactly, which keeps the designs
-readable while the numbers stay exact. The script refuses a design whose loop does not turn
-once around, whose arcs are too tight or whose far parts come too close to each other.
+readable while the numbers stay exact. The script refuses a design whose loop does not come
+back to its heading, whose arcs are too tight, whose climbs are too steep or whose far parts
+come too close to each other. Two far parts may cross only as a bridge: one passes at least
+BRIDGE_CLEARANCE above the other, enough for a blast on the lower road to miss the upper one.
 
 Run it from anywhere (--draft writes failing designs too, to look at them); preview the
 result with the track preview tool.
@@ -19,6 +21,9 @@ MIN_GAP = 75.0          # centre lines of two far parts of a track
 FAR_ALONG = 160.0       # path distance beyond which two points count as far parts
 STRAIGHT_SPACING = 45.0
 ARC_STEP_DEGREES = 18.0
+MAX_SLOPE = 0.075       # the content test holds the smoothed road to 0.08
+BRIDGE_CLEARANCE = 22.0
+DENSE_STEP = 5.0
 
 
 def S(length, rise=0.0, fit=False):
@@ -58,6 +63,16 @@ TRACKS = [
     (7, "Downtown Blocks: square city corners round two blocks", "Cobble", [
         S(260, fit=True), L(55, 90), S(300), L(55, 90), S(160), L(55, 90), R(55, 90),
         S(120), L(55, 90), S(220, fit=True), L(55, 90)]),
+    (8, "Cliff Coast Eight: a figure of eight over the sea cliffs with a bridge over its own road", "Sandstone", [
+        S(300), L(150, 90, rise=10), L(150, 90, rise=2), L(150, 90, rise=10), S(300),
+        R(150, 90, rise=-11.5), R(150, 90, rise=1), R(150, 90, rise=-11.5)]),
+    (9, "Dune Rollers: a loop of long climbs and dips over the sand dunes", "Sand", [
+        S(240, fit=True), S(240, rise=10), L(140, 90, rise=-9), S(200, rise=-9), S(100, fit=True), S(200, rise=9),
+        L(120, 60), R(110, 60, rise=5), L(120, 90, rise=-6), S(260, rise=-6),
+        S(200, rise=9), L(130, 90, rise=-3), S(260, rise=6), R(90, 40), L(90, 80), R(90, 40), S(240, rise=-6), L(100, 90), S(120)]),
+    (10, "Neon Overpass: a night city loop that climbs a spiral ramp and crosses over itself", "Neon", [
+        S(420), R(95, 270, rise=22), S(200), S(220, fit=True, rise=-7), L(70, 90, rise=-4),
+        S(160, fit=True, rise=-6), L(70, 90), S(300, rise=-5), L(70, 90), S(140)]),
 ]
 
 
@@ -67,29 +82,38 @@ def heading_vector(degrees):
     return (-math.sin(h), math.cos(h))
 
 
+def ease(f):
+    # Heights ease in and out over a piece so slopes start and end flat.
+    return 3 * f * f - 2 * f ** 3
+
+
 def walk(pieces, lengths):
-    """Yields (x, z, heading, along) of a dense polyline and each piece's start heading."""
-    x = z = heading = 0.0
-    points = [(x, z)]
+    """A dense polyline of (x, y, z) along the pieces, each piece's start heading and the
+    heading at the end."""
+    x = z = heading = y = 0.0
+    points = [(x, y, z)]
     headings = []
     for piece, length in zip(pieces, lengths):
-        kind, size, degrees, _, _ = piece
+        kind, size, degrees, rise, _ = piece
         headings.append(heading)
         if kind == "S":
-            dx, dz = heading_vector(heading)
-            x += dx * length
-            z += dz * length
-            points.append((x, z))
+            steps = max(1, math.ceil(length / DENSE_STEP))
         else:
             steps = max(2, int(abs(degrees) / 2))
-            for _ in range(steps):
+        for k in range(1, steps + 1):
+            if kind == "S":
+                dx, dz = heading_vector(heading)
+                x += dx * length / steps
+                z += dz * length / steps
+            else:
                 turn = degrees / steps
                 chord = 2 * size * math.sin(math.radians(abs(turn)) / 2)
                 dx, dz = heading_vector(heading + turn / 2)
                 x += dx * chord
                 z += dz * chord
                 heading += turn
-                points.append((x, z))
+            points.append((x, y + rise * ease(k / steps), z))
+        y += rise
     return points, headings, heading
 
 
@@ -99,11 +123,12 @@ def fitted_lengths(name, pieces):
     if len(fits) not in (0, 2):
         sys.exit(f"{name}: mark two straights with fit=True, or none when the loop closes")
     points, headings, heading = walk(pieces, lengths)
-    if abs(heading - 360.0) > 1e-6:
-        sys.exit(f"{name}: the pieces turn {heading} degrees, not 360")
+    # A loop turns once around; a loop that crosses itself over a bridge may turn back instead.
+    if abs(heading - 360.0) > 1e-6 and abs(heading) > 1e-6:
+        sys.exit(f"{name}: the pieces turn {heading} degrees, not 360 (or 0 for a figure of eight)")
     if not fits:
         return lengths
-    ex, ez = points[-1]
+    ex, _, ez = points[-1]
     (ax, az), (bx, bz) = heading_vector(headings[fits[0]]), heading_vector(headings[fits[1]])
     det = ax * bz - az * bx
     if abs(det) < 1e-6:
@@ -131,9 +156,7 @@ def control_points(pieces, lengths):
             count = max(2, math.ceil(abs(degrees) / ARC_STEP_DEGREES))
             arc = degrees / count
         for i in range(count):
-            # Heights ease in and out over the piece so slopes start and end flat.
-            f0 = i / count
-            out.append((x, y + rise * (3 * f0 * f0 - 2 * f0 ** 3), z))
+            out.append((x, y + rise * ease(i / count), z))
             if arc is None:
                 dx, dz = heading_vector(heading)
                 x += dx * length / count
@@ -153,29 +176,30 @@ def control_points(pieces, lengths):
 
 
 def check_gaps(name, pieces, lengths):
+    """The track's length, its steepest slope, the closest two far parts come and the lowest
+    clearance of a bridge (infinite without one)."""
     points, _, _ = walk(pieces, lengths)
     along = [0.0]
-    for (ax, az), (bx, bz) in zip(points, points[1:]):
-        along.append(along[-1] + math.hypot(bx - ax, bz - az))
-    # Densify straights so far-apart parts are compared everywhere.
-    dense = []
-    for i in range(len(points) - 1):
-        (ax, az), (bx, bz) = points[i], points[i + 1]
-        n = max(1, int((along[i + 1] - along[i]) / 5))
-        for k in range(n):
-            t = k / n
-            dense.append((ax + (bx - ax) * t, az + (bz - az) * t, along[i] + (along[i + 1] - along[i]) * t))
+    steepest = 0.0
+    for (ax, ay, az), (bx, by, bz) in zip(points, points[1:]):
+        run = math.hypot(bx - ax, bz - az)
+        along.append(along[-1] + run)
+        steepest = max(steepest, abs(by - ay) / max(run, 1e-9))
     total = along[-1]
-    worst = math.inf
-    for i in range(len(dense)):
-        xi, zi, si = dense[i]
-        for j in range(i + 1, len(dense)):
-            xj, zj, sj = dense[j]
-            d = sj - si
+    worst = clearance = math.inf
+    for i in range(len(points)):
+        xi, yi, zi = points[i]
+        for j in range(i + 1, len(points)):
+            d = along[j] - along[i]
             if min(d, total - d) < FAR_ALONG:
                 continue
-            worst = min(worst, math.hypot(xj - xi, zj - zi))
-    return total, worst
+            xj, yj, zj = points[j]
+            flat = math.hypot(xj - xi, zj - zi)
+            if flat < MIN_GAP and abs(yj - yi) >= BRIDGE_CLEARANCE - 1e-6:
+                clearance = min(clearance, abs(yj - yi))
+                continue
+            worst = min(worst, flat)
+    return total, steepest, worst, clearance
 
 
 def main():
@@ -189,15 +213,21 @@ def main():
         if "," in note:
             sys.exit(f"{name}: table cells cannot hold commas")
         lengths = fitted_lengths(name, pieces)
-        total, gap = check_gaps(name, pieces, lengths)
+        total, steepest, gap, clearance = check_gaps(name, pieces, lengths)
         if gap < MIN_GAP:
             print(f"{track_id} {name}: two far parts of the track are only {gap:.1f} apart")
+            failed = True
+        if steepest > MAX_SLOPE:
+            print(f"{track_id} {name}: a slope of {steepest:.3f} is steeper than {MAX_SLOPE}")
             failed = True
         points = control_points(pieces, lengths)
         content = "^".join(f"{x:.2f}*{y:.2f}*{z:.2f}" for x, y, z in points)
         rows.append(f"{track_id},{note},{road},{content}")
-        print(f"{track_id} {name}: {len(points)} points, about {total:.0f} long, "
-              f"closest far parts {gap:.0f} apart")
+        heights = [p[1] for p in points]
+        bridge = f", a bridge {clearance:.0f} above its road" if clearance < math.inf else ""
+        print(f"{track_id} {name}: {len(points)} points, about {total:.0f} long, heights "
+              f"{min(heights):.0f} to {max(heights):.0f}, steepest {steepest:.3f}, "
+              f"closest far parts {gap:.0f} apart{bridge}")
     if failed and not draft:
         sys.exit("RoadData not written (--draft writes it anyway, to look at the designs)")
     with open(target, "w", newline="") as out:
