@@ -54,6 +54,11 @@ void AddProp(MeshBuilder& b, SceneryStyle::Prop kind, glm::vec3 at, float size, 
       b.AddBox(at + glm::vec3(0, height + 0.5f, 0), glm::vec3(7, 1, 7) * size, {0.3f, 0.3f, 0.35f, 1});
       break;
     }
+    case SceneryStyle::Prop::Lamp:
+      // A street lamp: a dark post and a bright head, which is what a night road reads by.
+      b.AddCylinder(at, 0.25f * size, 7.0f * size, 5, {0.12f, 0.12f, 0.16f, 1});
+      b.AddBall(at + glm::vec3(0, 7.3f * size, 0), 0.9f * size, 3, 6, leaf);
+      break;
     case SceneryStyle::Prop::Palm:
       b.AddCylinder(at, 0.4f * size, 6.0f * size, 6, trunk);
       b.AddCone(at + glm::vec3(0, 5.6f * size, 0), 3.2f * size, 1.2f * size, 6, leaf);
@@ -69,21 +74,33 @@ struct NamedStyle {
   std::string_view name;
   SceneryStyle style;
 };
+const Sun kDaylight{};
+const Sun kNight{{0.2f, -1.0f, 0.4f}, {0.45f, 0.5f, 0.75f, 1.0f}, {0.3f, 0.3f, 0.42f, 1.0f}};
 const NamedStyle kStyles[] = {
     {"Meadow", {{0.42f, 0.72f, 0.32f, 1}, {0.5f, 0.78f, 0.98f, 1}, {0.75f, 0.87f, 0.97f, 1},
-                {{0.2f, 0.62f, 0.25f, 1}, {0.35f, 0.7f, 0.2f, 1}, {0.95f, 0.6f, 0.7f, 1}}, Prop::Tree, Prop::Rock}},
+                {{0.2f, 0.62f, 0.25f, 1}, {0.35f, 0.7f, 0.2f, 1}, {0.95f, 0.6f, 0.7f, 1}}, Prop::Tree, Prop::Rock, kDaylight}},
     {"Hills", {{0.38f, 0.66f, 0.3f, 1}, {0.55f, 0.8f, 0.98f, 1}, {0.78f, 0.88f, 0.96f, 1},
-               {{0.12f, 0.45f, 0.18f, 1}, {0.2f, 0.55f, 0.2f, 1}, {0.3f, 0.6f, 0.15f, 1}}, Prop::Pine, Prop::Tree}},
+               {{0.12f, 0.45f, 0.18f, 1}, {0.2f, 0.55f, 0.2f, 1}, {0.3f, 0.6f, 0.15f, 1}}, Prop::Pine, Prop::Tree, kDaylight}},
     {"Harbour", {{0.95f, 0.88f, 0.64f, 1}, {0.45f, 0.78f, 1.0f, 1}, {0.8f, 0.92f, 1.0f, 1},
-                 {{0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.8f, 0.35f, 1}, {0.6f, 0.6f, 0.55f, 1}}, Prop::Palm, Prop::Building}},
+                 {{0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.8f, 0.35f, 1}, {0.6f, 0.6f, 0.55f, 1}}, Prop::Palm, Prop::Building, kDaylight}},
     {"Canyon", {{0.88f, 0.62f, 0.42f, 1}, {0.6f, 0.8f, 0.98f, 1}, {0.95f, 0.82f, 0.68f, 1},
-                {{0.3f, 0.62f, 0.3f, 1}, {0.75f, 0.45f, 0.28f, 1}, {0.65f, 0.4f, 0.28f, 1}}, Prop::Rock, Prop::Cactus}},
+                {{0.3f, 0.62f, 0.3f, 1}, {0.75f, 0.45f, 0.28f, 1}, {0.65f, 0.4f, 0.28f, 1}}, Prop::Rock, Prop::Cactus, kDaylight}},
     {"Glacier", {{0.92f, 0.94f, 0.98f, 1}, {0.7f, 0.82f, 0.95f, 1}, {0.85f, 0.9f, 0.97f, 1},
-                 {{0.15f, 0.42f, 0.3f, 1}, {0.2f, 0.5f, 0.36f, 1}, {0.8f, 0.85f, 0.9f, 1}}, Prop::Pine, Prop::Rock}},
+                 {{0.15f, 0.42f, 0.3f, 1}, {0.2f, 0.5f, 0.36f, 1}, {0.8f, 0.85f, 0.9f, 1}}, Prop::Pine, Prop::Rock, kDaylight}},
     {"Downtown", {{0.42f, 0.5f, 0.42f, 1}, {0.5f, 0.65f, 0.9f, 1}, {0.7f, 0.75f, 0.85f, 1},
-                  {{0.85f, 0.75f, 0.6f, 1}, {0.6f, 0.7f, 0.85f, 1}, {0.9f, 0.5f, 0.4f, 1}}, Prop::Building, Prop::Tree}},
+                  {{0.85f, 0.75f, 0.6f, 1}, {0.6f, 0.7f, 0.85f, 1}, {0.9f, 0.5f, 0.4f, 1}}, Prop::Building, Prop::Tree, kDaylight}},
     {"Volcano", {{0.3f, 0.24f, 0.22f, 1}, {0.85f, 0.55f, 0.4f, 1}, {0.7f, 0.45f, 0.38f, 1},
-                 {{0.25f, 0.2f, 0.2f, 1}, {0.95f, 0.4f, 0.1f, 1}, {0.4f, 0.3f, 0.28f, 1}}, Prop::Rock, Prop::Rock}},
+                 {{0.25f, 0.2f, 0.2f, 1}, {0.95f, 0.4f, 0.1f, 1}, {0.4f, 0.3f, 0.28f, 1}}, Prop::Rock, Prop::Rock, kDaylight}},
+    // Sea cliffs: short grass over pale rock under a wide blue sky, palms and boulders.
+    {"Coast", {{0.5f, 0.7f, 0.38f, 1}, {0.38f, 0.7f, 0.95f, 1}, {0.62f, 0.82f, 0.95f, 1},
+               {{0.78f, 0.76f, 0.7f, 1}, {0.25f, 0.62f, 0.3f, 1}, {0.9f, 0.88f, 0.82f, 1}}, Prop::Rock, Prop::Palm, kDaylight,
+               true}},
+    // Dunes: warm sand to the haze, cacti and sun-bleached rocks.
+    {"Dunes", {{0.93f, 0.78f, 0.5f, 1}, {0.72f, 0.82f, 0.92f, 1}, {0.96f, 0.88f, 0.72f, 1},
+               {{0.35f, 0.6f, 0.3f, 1}, {0.8f, 0.62f, 0.42f, 1}, {0.45f, 0.66f, 0.32f, 1}}, Prop::Cactus, Prop::Rock, kDaylight}},
+    // A city at night: dark blue sky, towers in deep colours and a street lamp between them.
+    {"NightCity", {{0.12f, 0.13f, 0.18f, 1}, {0.05f, 0.06f, 0.16f, 1}, {0.1f, 0.1f, 0.22f, 1},
+                   {{0.98f, 0.85f, 0.35f, 1}, {0.3f, 0.9f, 0.95f, 1}, {0.95f, 0.35f, 0.75f, 1}}, Prop::Building, Prop::Lamp, kNight}},
 };
 }  // namespace
 
@@ -93,7 +110,7 @@ const SceneryStyle& SceneryMesh::StyleFor(std::string_view name) {
   return kStyles[0].style;
 }
 
-MeshData SceneryMesh::Build(const RoadPath& path, std::string_view name) {
+MeshData SceneryMesh::Build(const RoadPath& path, std::string_view name, const TrackGround& ground) {
   MeshBuilder builder;
   if (!path.IsValid()) return builder.mesh;
   const SceneryStyle& style = StyleFor(name);
@@ -103,8 +120,10 @@ MeshData SceneryMesh::Build(const RoadPath& path, std::string_view name) {
     const float along = random.Range(0.0f, path.pathLen);
     const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
     const float out = side * random.Range(kClearance + 4.0f, kClearance + 90.0f);
-    const glm::vec3 at = path.GetPointByLen(along, out);
+    glm::vec3 at = path.GetPointByLen(along, out);
     if (DistanceToPath(path, at) < kClearance) continue;
+    at.y = ground.HeightAt(at.x, at.z);
+    if (style.sea && at.y < ground.BaseHeight() - SceneryStyle::kSeaLevel + 0.5f) continue;
     const auto kind = random.Value() < 0.7f ? style.main : style.second;
     AddProp(builder, kind, at, random.Range(0.8f, 1.6f), style, random);
   }

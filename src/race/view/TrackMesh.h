@@ -6,7 +6,7 @@
 
 // The visible track, made from the path itself so the road is always where the cars drive:
 // asphalt wide enough for the lanes at offsets -18 … 18, kerbs, low walls, lane marks and the
-// chequered start line at length 0.
+// chequered start line at length 0. Where the road crosses over itself it stands on a bridge.
 struct RoadSurface {
   orvik::Color asphalt, stripe, kerbA, kerbB, wall, wallTop;
   // The look of a road model name ("Asphalt", "Ice" …); an unknown name gets the first look.
@@ -19,8 +19,8 @@ struct TrackMesh {
   static constexpr float kKerbWidth = 2.0f;
   static constexpr float kWallHeight = 1.2f;
   static constexpr float kWallThickness = 0.8f;
+  // How far the road's edges and a bridge's deck reach below the road surface.
+  static constexpr float kDeckDepth = 1.5f;
 
   static orvik::MeshData BuildRoad(const RoadPath& path, const RoadSurface& surface);
-  // A large ground plate under the whole track.
-  static orvik::MeshData BuildGround(const RoadPath& path, orvik::Color color);
 };

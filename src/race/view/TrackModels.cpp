@@ -6,8 +6,10 @@
 #include "platform/MeshRenderer.h"
 #include "platform/SceneRenderer.h"
 #include "platform/World.h"
+#include "race/track/RoadCrossings.h"
 #include "race/track/TrackModelRegistry.h"
 #include "race/view/SceneryMesh.h"
+#include "race/view/TrackGround.h"
 #include "race/view/TrackMesh.h"
 
 using namespace orvik;
@@ -23,8 +25,11 @@ Node* MeshNode(Node& parent, std::string_view name, const MeshData& mesh) {
   return &node;
 }
 
-const char* const kRoads[] = {"Asphalt", "Boardwalk", "Dirt", "Ice", "Cobble", "Basalt"};
-const char* const kSceneries[] = {"Meadow", "Hills", "Harbour", "Canyon", "Glacier", "Downtown", "Volcano"};
+const Color kSea{0.16f, 0.45f, 0.72f, 1.0f};
+
+const char* const kRoads[] = {"Asphalt", "Boardwalk", "Dirt", "Ice", "Cobble", "Basalt", "Sandstone", "Sand", "Neon"};
+const char* const kSceneries[] = {"Meadow", "Hills",   "Harbour", "Canyon", "Glacier",
+                                  "Downtown", "Volcano", "Coast",  "Dunes",  "NightCity"};
 
 }  // namespace
 
@@ -36,10 +41,14 @@ void RegisterTrackModels() {
   for (const char* scenery : kSceneries)
     TrackModelRegistry::Register(std::string("Environment/") + scenery, [scenery](Node& parent, const RoadPath& path) {
       const SceneryStyle& style = SceneryMesh::StyleFor(scenery);
-      Node* node = MeshNode(parent, scenery, SceneryMesh::Build(path, scenery));
-      MeshNode(*node, "Ground", TrackMesh::BuildGround(path, style.ground));
+      const TrackGround ground(path, RoadCrossings::BridgeSpans(path), style.sea ? SceneryStyle::kSeaDrop : 0.0f);
+      Node* node = MeshNode(parent, scenery, SceneryMesh::Build(path, scenery, ground));
+      MeshNode(*node, "Ground", ground.BuildMesh(style.ground));
+      if (style.sea)
+        MeshNode(*node, "Sea", ground.BuildSheet(kSea, ground.BaseHeight() - SceneryStyle::kSeaLevel));
       SkyLight& sky = node->AddComponent<SkyLight>();
       sky.clearColor = style.sky;
+      sky.sun = style.sun;
       sky.fog.enabled = true;
       sky.fog.color = style.fog;
       sky.fog.start = 120.0f;
