@@ -24,7 +24,7 @@ import design_items  # noqa: E402
 
 # RoadData id -> scenery; the road model is the track's "Type" in RoadData.
 SCENERY = {1: "Meadow", 2: "Harbour", 3: "Canyon", 4: "Hills", 5: "Glacier", 6: "Volcano",
-           7: "Downtown"}
+           7: "Downtown", 8: "Coast", 9: "Dunes", 10: "NightCity"}
 
 # One entry per level: track, mode, laps, opponent character types (the player's own type is
 # skipped by the race, so five types always leave four opponents).
@@ -48,6 +48,15 @@ PLAN = [
     (5, R, 4, ALL), (3, T, 3, [4, 1]), (7, D, 4, [1, 5]), (6, R, 3, ALL),
 ]
 assert len(PLAN) == 40
+
+# The tracks with bridges and big climbs take over some levels from the plan's track, spread
+# from the middle of the game to its end; every other level races the plan's track. The
+# choice of track is kept here, apart from the plan, so either can change without the other.
+TRACK_OF_LEVEL = {
+    11: 8, 19: 8, 27: 8, 35: 8,     # Cliff Coast Eight
+    18: 9, 25: 9, 33: 9, 38: 9,     # Dune Rollers
+    16: 10, 23: 10, 29: 10, 39: 10,  # Neon Overpass
+}
 
 # Fruits early, herbs later (RewardData ids).
 DROPS = [(10, 11), (11, 12), (12, 13), (13, 14), (14, 15)]
@@ -84,7 +93,8 @@ def main():
     game_rows = [[0, "Endless race: only its laps are read", "", 0, 1, "", "WuJing",
                   SCENERY[1], roads[1], 1]]
     level_rows = []
-    for level, (track, mode, laps, types) in enumerate(PLAN, start=1):
+    for level, (planned_track, mode, laps, types) in enumerate(PLAN, start=1):
+        track = TRACK_OF_LEVEL.get(level, planned_track)
         progress = (level - 1) / 39.0
         model_level = min(5, 1 + (level - 1) // 8)
         opponents = "|".join(str(t * 100 + model_level) for t in types)
@@ -124,7 +134,7 @@ def main():
 
     # Endless sceneries: the first lap gets half again the time of a brisk lap, each lap after
     # that a little less, down to a floor that a first-level kart makes only at full speed.
-    endless = [1, 4, 5, 7]
+    endless = [1, 4, 5, 7, 8, 9, 10]
     path_rows = []
     for row, track in enumerate(endless + endless[:1], start=1):
         lap = lengths[track] / 50.0

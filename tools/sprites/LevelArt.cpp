@@ -187,6 +187,61 @@ void Volcano(SpritePicture& picture) {
   PaintRoad(picture, Rgb(60, 55, 60), Rgb(255, 140, 40));
 }
 
+void Coast(SpritePicture& picture) {
+  picture.Gradient(kAll, Rgb(90, 175, 245), Rgb(215, 240, 255));
+  picture.Gradient(Below([](float) { return 30.0f; }), Rgb(25, 95, 185), Rgb(70, 175, 225));
+  // Pale cliffs standing out of the sea, grass on top, and the road's bridge between them.
+  const std::vector<vec2> cliffs[] = {{{0, 46}, {0, 20}, {20, 18}, {28, 46}},
+                                      {{66, 46}, {72, 22}, {96, 20}, {96, 46}}};
+  for (const std::vector<vec2>& cliff : cliffs) {
+    picture.Fill([&](vec2 p) { return Polygon(p, cliff); }, Rgb(225, 215, 190));
+    picture.Fill([&](vec2 p) { return std::max(Polygon(p, cliff), p.y - cliff[1].y - 4.0f); }, Rgb(95, 170, 80));
+  }
+  picture.Fill([](vec2 p) { return RoundBox(p, {48, 24}, {26, 1.5f}, 0.5f); }, Rgb(240, 240, 235));
+  for (float x : {34.0f, 48.0f, 62.0f})
+    picture.Fill([&](vec2 p) { return RoundBox(p, {x, 36}, {1.3f, 11}, 0.5f); }, Rgb(200, 195, 185));
+  picture.Fill(Below([](float x) { return Wave(x, 44.0f, 1.0f, 6.0f, 1.0f); }), Rgb(240, 220, 160));
+  PaintRoad(picture, Rgb(100, 100, 108), Rgb(235, 235, 235));
+}
+
+void Dunes(SpritePicture& picture) {
+  picture.Gradient(kAll, Rgb(120, 180, 235), Rgb(250, 235, 200));
+  picture.Glow([](vec2 p) { return Circle(p, {20, 14}, 6.0f); }, Rgb(255, 245, 170, 0.8f), 10.0f);
+  picture.Fill([](vec2 p) { return Circle(p, {20, 14}, 6.5f); }, Rgb(255, 240, 150));
+  picture.Fill(Below([](float x) { return Wave(x, 30.0f, 6.0f, 10.0f, 2.0f); }), Rgb(235, 190, 120));
+  picture.Fill(Below([](float x) { return Wave(x, 38.0f, 5.0f, 8.0f, 0.5f); }), Rgb(245, 205, 135));
+  picture.Fill(Below([](float x) { return Wave(x, 44.0f, 2.0f, 7.0f, 3.0f); }), Rgb(225, 175, 105));
+  picture.Fill(
+      [](vec2 p) {
+        return std::min({RoundBox(p, {76, 34}, {1.6f, 7}, 1.6f), RoundBox(p, {72.5f, 33}, {2.5f, 1.2f}, 1.2f),
+                         RoundBox(p, {71, 30.5f}, {1.2f, 2.5f}, 1.2f)});
+      },
+      Rgb(60, 140, 70));
+  PaintRoad(picture, Rgb(175, 140, 100), Rgb(130, 85, 50));
+}
+
+void NightCity(SpritePicture& picture) {
+  picture.Gradient(kAll, Rgb(10, 12, 40), Rgb(45, 35, 95));
+  for (vec2 star : {vec2(8, 6), vec2(30, 10), vec2(52, 4), vec2(66, 12), vec2(90, 7)})
+    picture.Fill([&](vec2 p) { return Circle(p, star, 0.8f); }, kWhite);
+  picture.Fill([](vec2 p) { return std::max(Circle(p, {80, 14}, 6.0f), -Circle(p, {83, 12}, 5.0f)); },
+               Rgb(250, 240, 200));
+  const struct {
+    float x, half, top;
+    vec4 light;
+  } towers[] = {{10, 8, 16, Rgb(90, 235, 245)}, {28, 7, 26, Rgb(255, 90, 200)}, {46, 8, 10, Rgb(255, 220, 90)},
+                {64, 6, 22, Rgb(90, 235, 245)}, {84, 9, 18, Rgb(255, 90, 200)}};
+  for (const auto& t : towers) {
+    picture.Fill([&](vec2 p) { return RoundBox(p, {t.x, (t.top + 64) / 2}, {t.half, (64 - t.top) / 2}, 1.0f); },
+                 Rgb(25, 25, 50));
+    picture.Glow([&](vec2 p) { return RoundBox(p, {t.x, t.top + 1.0f}, {t.half - 1.0f, 0.6f}, 0.5f); }, t.light, 3.0f);
+  }
+  // The overpass the road climbs onto, lit along its edge.
+  picture.Fill([](vec2 p) { return RoundBox(p, {48, 38}, {50, 1.8f}, 0.5f); }, Rgb(60, 60, 90));
+  picture.Glow([](vec2 p) { return RoundBox(p, {48, 36.5f}, {50, 0.3f}, 0.2f); }, Rgb(90, 235, 245), 2.0f);
+  PaintRoad(picture, Rgb(45, 45, 60), Rgb(255, 90, 200));
+}
+
 }  // namespace
 
 void AddLevelArt(SpriteSheet& sheet) {
@@ -194,7 +249,8 @@ void AddLevelArt(SpriteSheet& sheet) {
     const char* name;
     void (*paint)(SpritePicture&);
   } sceneries[] = {{"Meadow", Meadow}, {"Harbour", Harbour}, {"Downtown", Downtown}, {"Hills", Hills},
-                   {"Canyon", Canyon}, {"Glacier", Glacier}, {"Volcano", Volcano}};
+                   {"Canyon", Canyon}, {"Glacier", Glacier}, {"Volcano", Volcano}, {"Coast", Coast},
+                   {"Dunes", Dunes},   {"NightCity", NightCity}};
   for (const auto& scenery : sceneries) {
     SpritePicture picture(kWidth, kHeight);
     scenery.paint(picture);
