@@ -44,6 +44,9 @@ class Ads {
   // A rewarded video at `placement`; `done` is called with the outcome (at once when there is
   // none to show).
   virtual void ShowRewardedVideo(std::string_view placement, std::function<void(AdResult)> done) = 0;
+  // An advert drawn over the running game (the desktop's). A phone's networks show theirs in
+  // a screen of their own while the whole game is paused, so nothing needs to wait for them.
+  virtual bool Showing() const { return false; }
 
   static Ads& Current();
   // nullptr goes back to the stand-in. The caller keeps ownership.

@@ -19,6 +19,7 @@
 #include "data/profile/PlayerData.h"
 #include "data/tables/ModelData.h"
 #include "outcome/results/RaceExit.h"
+#include "platform/Ads.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -427,6 +428,26 @@ TEST_F(MenuScene, ASceneChangeGoesThroughTheLoadingPageAndLeavesNothingOfTheOldS
     LoadingPage::LoadScene();
     ASSERT_TRUE(RunUntil([] { return Arrived(T::GamePlayerUI); }));
   }
+}
+
+TEST_F(MenuScene, AnAdvertAtTheStartHoldsTheRaceBackUntilItCloses) {
+  Start();
+  Ads& ads = Ads::Current();
+  const Ads::InterstitialId advert = ads.LoadInterstitial("level start", {});
+  ASSERT_TRUE(RunUntil([&] { return ads.IsInterstitialLoaded(advert); }));
+  ASSERT_TRUE(ads.ShowInterstitial(advert));
+  LevelInfoControllor::Instance()->InitData(1);
+  LevelInfoControllor::Instance()->StartOnClick();
+
+  const auto racing = [this] { return GameData::Instance() && !GetWorld().time.fixedStepsHeld; };
+  bool racedUnderTheAdvert = false;
+  ASSERT_TRUE(RunUntil([&] {
+    racedUnderTheAdvert = racedUnderTheAdvert || (ads.Showing() && racing());
+    return !ads.Showing();
+  }));
+  EXPECT_FALSE(racedUnderTheAdvert) << "the countdown waits for the advert";
+  EXPECT_EQ(GetWorld().ActiveSceneName(), "GameScene") << "the race loaded under it";
+  EXPECT_TRUE(RunUntil(racing)) << "and starts once it is closed";
 }
 
 struct Arrival {

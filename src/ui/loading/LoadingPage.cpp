@@ -7,6 +7,7 @@
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/TipsData.h"
+#include "platform/Ads.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/UICanvas.h"
@@ -157,7 +158,10 @@ Routine LoadingPage::IELoad(bool loadScene) {
 void LoadingPage::LoadSceneComplete() {
   SendLoadingEvent("end level");
   StartRoutine("IEWaiting", [](LoadingPage& page) -> Routine {
-    while (!GlobalConst::IsReady || !GlobalConst::IsUIReady) co_await WaitForSecondsRealtime{kReadyPollSeconds};
+    // An advert asked for at the start stays over the finished page: the race's countdown
+    // must not run where the player cannot see it.
+    while (!GlobalConst::IsReady || !GlobalConst::IsUIReady || Ads::Current().Showing())
+      co_await WaitForSecondsRealtime{kReadyPollSeconds};
     PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
     page.GetNode().SetActive(false);
     if (GlobalConst::SceneName == SceneType::GameScene)

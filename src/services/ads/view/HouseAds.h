@@ -78,7 +78,7 @@ class HouseAds final : public orvik::Ads {
 
   // Once a frame: the interstitials asked for become ready.
   void Update();
-  bool Showing() const;
+  bool Showing() const override;
   // The panel, once one was shown.
   HouseAdPanel* Panel() const;
 
