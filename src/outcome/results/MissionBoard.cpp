@@ -154,6 +154,12 @@ MissionBoard::MissionStruct* MissionBoard::Find(MissionType type) {
   return nullptr;
 }
 
+bool MissionBoard::IsOpen(MissionType type) const {
+  for (const MissionStruct& mission : missionList)
+    if (mission.type == type && !mission.isComplete) return true;
+  return false;
+}
+
 void MissionBoard::OnProgress(MissionType type, int value) {
   MissionStruct* mission = Find(type);
   if (!mission) return;

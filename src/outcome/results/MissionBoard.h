@@ -60,6 +60,8 @@ class MissionBoard : public orvik::Component, public orvik::SceneInstance<Missio
 
   // Judges the missions decided at the finish; the race controller calls it on a win.
   void CheckMission();
+  // Whether the level asks for a mission of this kind that the race has not achieved yet.
+  bool IsOpen(MissionType type) const;
 
  private:
   MissionStruct* Find(MissionType type);

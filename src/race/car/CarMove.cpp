@@ -249,6 +249,8 @@ bool CarMove::IsInvincible() const {
          (propCon->isShapeShift || propCon->isMushroom || propCon->isSpeedUp || propCon->isShield);
 }
 
+bool CarMove::SmashesTraffic() const { return IsInvincible() || std::fabs(speed - maxSpeed) < 0.1f; }
+
 void CarMove::ShowDriftEffect() {
   if (!isPlayer || !carParticleCon) return;
   const float angle = std::fabs(changeAngle);
@@ -297,12 +299,10 @@ void CarMove::OnTriggerEnter(Node& other) {
 void CarMove::RearEnd() {
   Node& self = Self();
   const bool trafficAhead = otherCar->carType == CarType::NormalCar;
-  if (trafficAhead && IsInvincible()) {
+  if (trafficAhead && SmashesTraffic()) {
     otherCar->ExplodeCar();
-    SmashTrafficCar();
-  } else if (trafficAhead && std::fabs(speed - maxSpeed) < 0.1f) {
-    otherCar->ExplodeCar();
-    speed *= 0.8f;
+    // Only an invincible car keeps its speed through the wreck.
+    if (!IsInvincible()) speed *= 0.8f;
     SmashTrafficCar();
   } else {
     otherCar->speed += 20.0f;

@@ -137,6 +137,8 @@ class CarMove : public orvik::Component {
   void AddRoutineNeeds(orvik::RoutineNeeds& needs);
   void ChangeOffsetTo(float target, bool isLock);
   bool IsInvincible() const;
+  // Running into a traffic car now would smash it rather than be thrown back by it.
+  bool SmashesTraffic() const;
   void ExplodeCar();
   void CarExplode();
   void CarSlip();

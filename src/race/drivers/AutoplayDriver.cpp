@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "outcome/results/MissionBoard.h"
 #include "outcome/revive/GameRebornControllor.h"
 #include "platform/Node.h"
 #include "platform/World.h"
@@ -42,6 +43,9 @@ void AutoplayDriver::SeeAhead(const CarMove& self) {
   const CreatePropManager* items = CreatePropManager::Instance();
   if (!items) return;
   const World& world = GetWorld();
+  // A level that asks for smashed traffic turns a car the kart would smash into a target.
+  const MissionBoard* missions = MissionBoard::Instance();
+  const bool hunting = missions && missions->IsOpen(MissionType::CrashCar) && self.SmashesTraffic();
   for (const CreatePropManager::LaidItem& item : items->usingItemContentList) {
     const Node* node = world.Get(item.selfTrans);
     // A tutorial mark spans the road: nothing to steer for.
@@ -51,7 +55,7 @@ void AutoplayDriver::SeeAhead(const CarMove& self) {
       if (!car || !car->isRunning) continue;
       const float gap = car->moveLen - self.moveLen;
       if (gap > 0.0f && gap <= kTrafficLookAhead)
-        ahead.push_back({car->xOffset, kCarWidth, kTrafficWeight * (kTrafficLookAhead - gap)});
+        ahead.push_back({car->xOffset, kCarWidth, (hunting ? -kTrafficWeight : kTrafficWeight) * (kTrafficLookAhead - gap)});
       continue;
     }
     // A taken box hides its trigger until it is back.

@@ -7,7 +7,8 @@ class CarMove;
 
 // A bot at the player's steering buttons, for headless races, demos and balance runs. It
 // plays like a decent player: it picks the lane with the least trouble in the next stretch of
-// road — racing cars and traffic to steer round, coins, eggs and boxes to sweep up — keeps to
+// road — racing cars and traffic to steer round, coins, eggs and boxes to sweep up, and traffic
+// to run into while the level asks for smashed cars and the kart would smash them — keeps to
 // it, and presses the same LeftDown/RightDown buttons a player would, through PlayerCommands.
 // When a timed race runs out it answers the revive offer with the offer's own buttons, in the
 // first fixed step the offer shows, so a race ends (or goes on) the same way at any frame rate.

@@ -4,6 +4,7 @@
 
 #include "platform/Node.h"
 #include "platform/World.h"
+#include "props/effects/PlayerSkills.h"
 #include "props/effects/PropControl.h"
 #include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
@@ -47,12 +48,17 @@ bool AutoplayProps::WantsToUse(const PropControl& props, const CarMove& self) co
 }
 
 void AutoplayProps::UseSkills(const PropControl& props, const CarMove& self) const {
-  if (!props.isShield) {
+  const PlayerSkills* skills = PlayerSkills::Instance();
+  if (!skills) return;
+  // The bot keeps the player's jewels for characters: it fires a skill only from its stock.
+  if (!props.isShield && skills->Stock(skills->shield) > 0) {
     const CarMove* behind = Nearest(self, -kCloseBehind * 1.5f, -2.0f, kAnyLane);
     if (behind && behind->propCon && behind->propCon->curHavePropId != 0) PlayerCommands::Press(PlayerCommand::Shield);
   }
-  if (Nearest(self, 120.0f, 180.0f, kAnyLane)) PlayerCommands::Press(PlayerCommand::FlyBomb);
-  if (!props.isSpeedUp && Nearest(self, 3.0f, 40.0f, kAnyLane)) PlayerCommands::Press(PlayerCommand::SpeedUp);
+  if (skills->Stock(skills->flyBomb) > 0 && Nearest(self, 120.0f, 180.0f, kAnyLane))
+    PlayerCommands::Press(PlayerCommand::FlyBomb);
+  if (!props.isSpeedUp && skills->Stock(skills->speedUp) > 0 && Nearest(self, 3.0f, 40.0f, kAnyLane))
+    PlayerCommands::Press(PlayerCommand::SpeedUp);
 }
 
 void AutoplayProps::FixedUpdate() {

@@ -8,7 +8,8 @@ class PropControl;
 // a missile at once, a shell when a car is ahead in its reach, a peel or a mine when a car is
 // close behind, carried weapons when a car is alongside — and lets nothing sit in the slot
 // for long; it raises the shield when an armed opponent is close behind, bombs the road when
-// the leaders are in reach and takes a speed-up to pass a car just ahead. It presses the same
+// the leaders are in reach and takes a speed-up to pass a car just ahead, each skill only while
+// its stock holds one (it never spends the player's jewels). It presses the same
 // buttons a player would (through PlayerCommands), on the fixed step, so a seed replays the
 // same race.
 class AutoplayProps : public orvik::Component {
