@@ -1,6 +1,7 @@
 #include "scenes/RaceScene.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -85,8 +86,11 @@ class RaceSceneFixture : public test::ProfileFixture {
     return session.RaceSummary().empty() ? session.CurrentRaceSummary() : session.RaceSummary();
   }
 
-  // A fresh profile and sound manager, as a new process starts, before another race.
-  static void ForgetLastRace() {
+  // A fresh profile and sound manager, as a new process on a new data folder starts, before
+  // another race: the saved profile of the last race (its spent stock) is gone as well.
+  void ForgetLastRace() {
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+      std::filesystem::remove_all(entry.path());
     PlayerData::ResetInstance();
     AudioManger::ResetInstance();
     GlobalConst::FirstIn = true;

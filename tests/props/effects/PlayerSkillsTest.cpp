@@ -96,4 +96,22 @@ TEST_F(PlayerSkillsTest, TheBotFiresAMissileAtOnceAndKeepsAShellForACarInItsLane
   EXPECT_EQ(scene.data->itemUseCount(), 2);
 }
 
+TEST_F(PlayerSkillsTest, TheBotFiresSkillsFromItsStockAndNeverSpendsJewels) {
+  PlayerData& profile = PlayerData::Instance();
+  profile.SetItemNum(Item::SpeedUp, 0);
+  profile.SetItemNum(Item::Jewel, 100);
+  scene.world.CreateNode("Bot").AddComponent<AutoplayProps>();
+  // A car just ahead asks for a speed-up, one far ahead for the fly bomb.
+  scene.Park(1, 120.0f, 0.0f);
+  scene.Park(2, 250.0f, 0.0f);
+  scene.Step(5);
+  EXPECT_EQ(profile.GetItemNum(Item::Jewel), 100);
+  EXPECT_FALSE(Player().isSpeedUp);
+  profile.SetItemNum(Item::SpeedUp, 1);
+  scene.Step();
+  EXPECT_TRUE(Player().isSpeedUp) << "with one in stock it takes it";
+  EXPECT_EQ(profile.GetItemNum(Item::SpeedUp), 0);
+  EXPECT_EQ(profile.GetItemNum(Item::Jewel), 100);
+}
+
 }  // namespace
