@@ -59,9 +59,11 @@ class SdlRaceWindow : public ProfileFixture {
     Audio::Set(&audio);
     GameSessionOptions options;
     options.autoplay = autoplay;
-    session = std::make_unique<GameSession>(*backend, backend->GetRenderer(), options);
+    session = std::make_unique<GameSession>(*backend, DrawingRenderer(), options);
     session->LoadFirstScene(scene);
   }
+  // What the session draws through: the window's renderer, or a test's stand between them.
+  virtual Renderer& DrawingRenderer() { return backend->GetRenderer(); }
   // Every button that reaches into the window lies in it whole; the names of those shown.
   // (Screens that wait off stage are parked far outside and do not count.)
   std::set<std::string> ExpectButtonsInsideTheWindow() {
