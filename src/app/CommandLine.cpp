@@ -56,6 +56,7 @@ std::string UsageText() {
          "                    there in real time, a headless run's with its frames\n"
          "  --script FILE     play the input in FILE, one command a line (press KEY,\n"
          "                    pad BUTTON, click BUTTON, wait SECONDS, until SCREEN,\n"
+         "                    race SECONDS (the race clock),\n"
          "                    clock +AMOUNT, expect VALUE OP WANTED, shot FILE), then quit;\n"
          "                    with --autoplay the bot drives the races the script starts;\n"
          "                    exit 1 when an expectation fails\n"

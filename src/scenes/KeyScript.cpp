@@ -14,6 +14,7 @@
 #include "platform/UI.h"
 #include "platform/UIBoxCollider.h"
 #include "platform/UIButton.h"
+#include "race/rules/CarManager.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIModuleManager.h"
@@ -195,6 +196,12 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string& er
       if (!seconds || *seconds < 0.0f || *seconds > kUntilLimit) return fail("wait takes seconds from 0 to 600");
       step.kind = Kind::Wait;
       step.seconds = *seconds;
+    } else if (command == "race") {
+      const auto seconds = NumberIn<float>(argument);
+      if (!seconds || *seconds < 0.0f || *seconds > kUntilLimit)
+        return fail("race takes seconds of race time from 0 to 600");
+      step.kind = Kind::Race;
+      step.seconds = *seconds;
     } else if (command == "until") {
       const auto module = ParseEnum<UISceneModuleType>(argument);
       if (!module) return fail("until takes a screen's name, such as MainInterface or LevelInfo");
@@ -364,6 +371,17 @@ void KeyScriptPlayer::Frame(InputEventQueue& queue, float seconds) {
         Fail(step, std::string(EnumName(step.module)) + " did not open within " +
                        std::to_string(static_cast<int>(KeyScript::kUntilLimit)) + " s (" + Whereabouts() + ")");
       break;
+    case KeyScript::Kind::Race: {
+      const CarManager* race = CarManager::Instance();
+      done = race && race->raceSteps >= race->GetWorld().time.StepsIn(step.seconds);
+      if (!done && waited >= KeyScript::kUntilLimit) {
+        std::ostringstream why;
+        why << "the race clock did not reach " << step.seconds << " s within " << KeyScript::kUntilLimit << " s ("
+            << Whereabouts() << ")";
+        Fail(step, why.str());
+      }
+      break;
+    }
     case KeyScript::Kind::Clock:
       Device::MoveClock(step.clockSeconds);
       Log::Info("Script: the clock moved by ", step.clockSeconds, " s");

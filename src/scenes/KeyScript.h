@@ -27,6 +27,10 @@
 //   wait SECONDS     lets the game run that long
 //   until MODULE     waits until the screen MODULE (MainInterface, LevelInfo, GameEndingScore
 //                    …) is the current one and no scene is loading; 600 s at most
+//   race SECONDS     waits until the race's own clock, counted in fixed steps from the start,
+//                    shows SECONDS: the same moment of the same seed's race, to within a frame,
+//                    on any machine and at any frame rate (for a shot of a throw or a drift);
+//                    600 s at most
 //   clock ±AMOUNT    turns the game's clock forwards or backwards: +300, -2h, +1d (s, m, h, d)
 //   away +AMOUNT     the game goes to the background, the clock moves on by AMOUNT, and the
 //                    game comes back, as a phone's player who switches away for a while
@@ -39,7 +43,7 @@
 //                    goes on without it)
 // Blank lines and lines starting with # are skipped.
 struct KeyScript {
-  enum class Kind { Press, Pad, Bound, Click, Wait, Until, Clock, Away, Mark, Expect, Shot };
+  enum class Kind { Press, Pad, Bound, Click, Wait, Until, Race, Clock, Away, Mark, Expect, Shot };
   enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Changed };
   struct Step {
     Kind kind = Kind::Wait;

@@ -633,12 +633,12 @@ TEST(MenuKeyScript, BadLinesAreRefusedWithTheirNumber) {
   std::string error;
   EXPECT_TRUE(KeyScript::Parse("# a walk\n\npress Enter\nwait 0.5\nuntil LevelInfo\npad a\nbound Left key:Left\nclick Item02/LevelButton\n"
                                "clock -2h\naway +1d\nmark\nexpect Item.Coin changed -1500\nexpect LastSignInDate != \"\"\n"
-                               "expect Achievement.State[0] >= 1\nshot main.png\n",
+                               "expect Achievement.State[0] >= 1\nrace 12.5\nshot main.png\n",
                                error))
       << error;
   for (const char* bad : {"press jump", "wait soon", "wait -1", "until Nowhere", "fly away", "press", "pad jump",
                           "click", "clock 300", "clock +3w", "away -1h", "mark now", "expect Item.Coin", "expect Item.Coin ~ 3",
-                          "expect GameMode < Level"}) {
+                          "expect GameMode < Level", "race soon", "race -1"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(KeyScript::Parse(std::string("press enter\n") + bad + "\n", error));
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;

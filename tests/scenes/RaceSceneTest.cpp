@@ -30,6 +30,7 @@
 #include "race/rules/CarManager.h"
 #include "race/session/GameData.h"
 #include "scenes/HeadlessGame.h"
+#include "scenes/KeyScript.h"
 #include "ui/sound/AudioManger.h"
 
 using namespace orvik;
@@ -223,6 +224,34 @@ TEST_F(RaceSceneAgainTest, TheCarAndTheCameraAreDrawnMovingInEveryFrameAt60And14
     session.Run(static_cast<long long>(frameRate * 20.0f));
     EXPECT_GT(movingFrames, static_cast<int>(frameRate * 5.0f)) << frameRate << " Hz: the race ran";
     EXPECT_EQ(stillFrames, 0) << frameRate << " Hz: no frame repeats the last one while the car moves";
+  }
+}
+
+// A script's `race` waits for the race's own clock, not the frames: at any frame rate it
+// moves on within one frame of the moment it names.
+TEST_F(RaceSceneAgainTest, AScriptWaitsForTheRaceClockAtAnyFrameRate) {
+  for (float frameRate : {30.0f, 144.0f}) {
+    ForgetLastRace();
+    PlayerData::Instance().SetGameMode("Level");
+    PlayerData::Instance().SetSelectedLevel(1);
+    Device::SeedAll(4);
+    std::string error;
+    GameSessionOptions options;
+    options.autoplay = true;
+    options.script = KeyScript::Parse("race 12.5\n", error);
+    ASSERT_TRUE(options.script) << error;
+    long long stepsAtTheEnd = -1;
+    options.onScriptDone = [&stepsAtTheEnd](const std::string& failure) {
+      EXPECT_EQ(failure, "");
+      stepsAtTheEnd = CarManager::Instance() ? CarManager::Instance()->raceSteps : -1;
+    };
+    HeadlessGame game(std::move(options));
+    game.Machine().SetFrameSeconds(1.0f / frameRate);
+    GameSession& session = game.Session();
+    session.LoadFirstScene(SceneType::GameScene);
+    session.Run(static_cast<long long>(frameRate * 40.0f));
+    EXPECT_GE(stepsAtTheEnd, 625) << frameRate << " Hz";
+    EXPECT_LE(stepsAtTheEnd, 625 + static_cast<long long>(50.0f / frameRate) + 1) << frameRate << " Hz";
   }
 }
 
