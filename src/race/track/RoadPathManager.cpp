@@ -57,6 +57,9 @@ bool RoadPathManager::Init() {
     Log::Error("RoadPathManager: ", startError);
     return false;
   }
+  // Which track a race drew is worth a line: the endless race draws its own.
+  Log::Info("RoadPathManager: the race is on ", name, " (", pathModelName, " road, ", sceneName, "), ",
+            static_cast<int>(path.pathLen), " long");
   LoadPathModel(pathModelName);
   LoadSceneModel(sceneName);
   return true;

@@ -75,7 +75,7 @@ struct NamedStyle {
   SceneryStyle style;
 };
 const Sun kDaylight{};
-const Sun kNight{{0.2f, -1.0f, 0.4f}, {0.45f, 0.5f, 0.75f, 1.0f}, {0.3f, 0.3f, 0.42f, 1.0f}};
+const Sun kNight{{0.2f, -1.0f, 0.4f}, {0.45f, 0.5f, 0.75f, 1.0f}, {0.4f, 0.4f, 0.55f, 1.0f}};
 const NamedStyle kStyles[] = {
     {"Meadow", {{0.42f, 0.72f, 0.32f, 1}, {0.5f, 0.78f, 0.98f, 1}, {0.75f, 0.87f, 0.97f, 1},
                 {{0.2f, 0.62f, 0.25f, 1}, {0.35f, 0.7f, 0.2f, 1}, {0.95f, 0.6f, 0.7f, 1}}, Prop::Tree, Prop::Rock, kDaylight}},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/MeshBuilder.h"
 
@@ -101,16 +102,29 @@ float TrackGround::HeightAt(float x, float z) const {
 }
 
 MeshData TrackGround::BuildMesh(Color color) const {
-  MeshBuilder builder;
+  // One vertex per grid point, shared by the cells round it and shaded smooth: the land is the
+  // largest mesh of a race, and hills read better without facets.
+  MeshData mesh;
+  const std::size_t vertices = heights.size();
+  mesh.positions.reserve(vertices);
+  mesh.normals.reserve(vertices);
+  mesh.colors.assign(vertices, color);
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= columns; ++i) {
+      mesh.positions.push_back({origin.x + i * cell, Vertex(i, j), origin.y + j * cell});
+      const float slopeX = (Vertex(std::min(i + 1, columns), j) - Vertex(std::max(i - 1, 0), j)) / (2 * cell);
+      const float slopeZ = (Vertex(i, std::min(j + 1, rows)) - Vertex(i, std::max(j - 1, 0))) / (2 * cell);
+      mesh.normals.push_back(glm::normalize(glm::vec3(-slopeX, 1.0f, -slopeZ)));
+    }
+  mesh.indices.reserve(static_cast<std::size_t>(columns) * rows * 6);
+  const auto at = [this](int i, int j) { return static_cast<std::uint32_t>(j * (columns + 1) + i); };
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < columns; ++i) {
-      const float x0 = origin.x + i * cell, x1 = x0 + cell, z0 = origin.y + j * cell, z1 = z0 + cell;
-      const glm::vec3 a{x0, Vertex(i, j), z0}, b{x0, Vertex(i, j + 1), z1};
-      const glm::vec3 c{x1, Vertex(i + 1, j + 1), z1}, d{x1, Vertex(i + 1, j), z0};
-      builder.AddTriangle(a, b, d, color);
-      builder.AddTriangle(b, c, d, color);
+      // Split along the same diagonal as HeightAt, facing up.
+      mesh.indices.insert(mesh.indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j),
+                                               at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)});
     }
-  return builder.mesh;
+  return mesh;
 }
 
 MeshData TrackGround::BuildSheet(Color color, float height) const {
