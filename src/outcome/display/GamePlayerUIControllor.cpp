@@ -80,6 +80,33 @@ void GamePlayerUIControllor::Show() {
     item->GetNode().SetActive(skills);
     item->Init(type);
   }
+  ShowFirstRaceButtons();
+}
+
+// A new player's first race starts with the road alone: its lessons bring in the steering
+// buttons, then the prop's and the pause button, each as it is taught.
+void GamePlayerUIControllor::ShowFirstRaceButtons() {
+  const bool firstRace = PlayerData::Instance().GetCurrentChallengeLevel() == 1 && GuideSteps::TutorialUnderWay();
+  for (UIButton* button : {leftBtn, rightBtn, pickPropBtn, pauseBtn})
+    if (button) button->GetNode().SetActive(!firstRace);
+  if (propEffectGO && firstRace) propEffectGO->SetActive(false);
+}
+
+bool GamePlayerUIControllor::Shows(PlayerCommand command) {
+  const GamePlayerUIControllor* display = Instance();
+  if (!display) return true;
+  const auto shown = [](const UIButton* button) { return !button || button->GetNode().ActiveSelf(); };
+  const auto skillShown = [](const UIItemData* item) { return !item || item->GetNode().ActiveSelf(); };
+  switch (command) {
+    case PlayerCommand::LeftDown: return shown(display->leftBtn);
+    case PlayerCommand::RightDown: return shown(display->rightBtn);
+    case PlayerCommand::UseProp: return shown(display->pickPropBtn);
+    case PlayerCommand::Pause: return shown(display->pauseBtn);
+    case PlayerCommand::SpeedUp: return skillShown(display->SpeedUpItemData);
+    case PlayerCommand::FlyBomb: return skillShown(display->FlyBombItemData);
+    case PlayerCommand::Shield: return skillShown(display->ShieldItemData);
+    default: return true;
+  }
 }
 
 void GamePlayerUIControllor::ShowFaces(const CarManager& cars) {
@@ -268,7 +295,8 @@ void GamePlayerUIControllor::SetPropIcon(const std::string& iconName) {
     propIconSprite->GetNode().SetActive(held);
     if (held) propIconSprite->SetSpriteName(iconName);
   }
-  if (propEffectGO) propEffectGO->SetActive(held);
+  // The ring goes round the prop button, which a new player's first race brings in later.
+  if (propEffectGO) propEffectGO->SetActive(held && (!pickPropBtn || pickPropBtn->GetNode().ActiveSelf()));
   if (propGuideGO) propGuideGO->SetActive(false);
   isPreShowUsePropGuide =
       held && PlayerData::Instance().GetCurrentChallengeLevel() <= kNudgeLevels;

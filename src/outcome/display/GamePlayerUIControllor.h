@@ -5,6 +5,7 @@
 #include "outcome/display/RaceGoalText.h"
 #include "outcome/display/ValueText.h"
 #include "platform/Singleton.h"
+#include "race/session/PlayerCommands.h"
 #include "race/rules/CarManager.h"
 #include "ui/modules/UIBoxBase.h"
 
@@ -61,6 +62,9 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   void UsePropOnClick();
   // What the pause button's press does when it acts: only a running race pauses.
   void OpenPause();
+  // Whether the display shows the button that makes `command`: a key and the bot press only
+  // what a finger could tap. Letting go of a steering button is always possible.
+  static bool Shows(PlayerCommand command);
 
   // Scene references, made by the template.
   ValueText<int> speedText;
@@ -111,6 +115,7 @@ class GamePlayerUIControllor : public UIBoxBase, public orvik::SceneInstance<Gam
   void PressKeys();
   void Pulse(orvik::Node& node);
   void ShowFaces(const CarManager& cars);
+  void ShowFirstRaceButtons();
 
   int coinTarget = 0;
   int shownProp = -1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "outcome/display/GamePlayerUIControllor.h"
 #include "outcome/results/MissionBoard.h"
 #include "outcome/revive/GameRebornControllor.h"
 #include "platform/Node.h"
@@ -74,6 +75,9 @@ float AutoplayDriver::LaneCost(const CarMove& self, float lane) const {
 }
 
 void AutoplayDriver::Press(bool left, bool right) {
+  // Only the buttons a player is shown: a new player's first race brings them in one by one.
+  left = left && GamePlayerUIControllor::Shows(PlayerCommand::LeftDown);
+  right = right && GamePlayerUIControllor::Shows(PlayerCommand::RightDown);
   if (holdingLeft && !left) PlayerCommands::Press(PlayerCommand::LeftUp);
   if (holdingRight && !right) PlayerCommands::Press(PlayerCommand::RightUp);
   if (left && !holdingLeft) PlayerCommands::Press(PlayerCommand::LeftDown);

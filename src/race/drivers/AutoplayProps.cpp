@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "outcome/display/GamePlayerUIControllor.h"
 #include "platform/Node.h"
 #include "platform/World.h"
 #include "props/effects/PlayerSkills.h"
@@ -47,18 +48,23 @@ bool AutoplayProps::WantsToUse(const PropControl& props, const CarMove& self) co
   }
 }
 
+// Only the buttons a player is shown: the skills wait for their level, and a new player's
+// first race brings in the prop's button with its lesson.
+void AutoplayProps::Press(PlayerCommand command) {
+  if (GamePlayerUIControllor::Shows(command)) PlayerCommands::Press(command);
+}
+
 void AutoplayProps::UseSkills(const PropControl& props, const CarMove& self) const {
   const PlayerSkills* skills = PlayerSkills::Instance();
   if (!skills) return;
   // The bot keeps the player's jewels for characters: it fires a skill only from its stock.
   if (!props.isShield && skills->Stock(skills->shield) > 0) {
     const CarMove* behind = Nearest(self, -kCloseBehind * 1.5f, -2.0f, kAnyLane);
-    if (behind && behind->propCon && behind->propCon->curHavePropId != 0) PlayerCommands::Press(PlayerCommand::Shield);
+    if (behind && behind->propCon && behind->propCon->curHavePropId != 0) Press(PlayerCommand::Shield);
   }
-  if (skills->Stock(skills->flyBomb) > 0 && Nearest(self, 120.0f, 180.0f, kAnyLane))
-    PlayerCommands::Press(PlayerCommand::FlyBomb);
+  if (skills->Stock(skills->flyBomb) > 0 && Nearest(self, 120.0f, 180.0f, kAnyLane)) Press(PlayerCommand::FlyBomb);
   if (!props.isSpeedUp && skills->Stock(skills->speedUp) > 0 && Nearest(self, 3.0f, 40.0f, kAnyLane))
-    PlayerCommands::Press(PlayerCommand::SpeedUp);
+    Press(PlayerCommand::SpeedUp);
 }
 
 void AutoplayProps::FixedUpdate() {
@@ -71,7 +77,7 @@ void AutoplayProps::FixedUpdate() {
   } else {
     held += GetWorld().time.fixedDeltaTime;
     // Pressed in the race's own step, so the press acts in this step.
-    if (!props->IsPropLocked() && WantsToUse(*props, self)) {
+    if (!props->IsPropLocked() && GamePlayerUIControllor::Shows(PlayerCommand::UseProp) && WantsToUse(*props, self)) {
       PlayerCommands::Press(PlayerCommand::UseProp);
       held = 0.0f;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "race/session/PlayerCommands.h"
 
 class CarMove;
 class PropControl;
@@ -29,5 +30,6 @@ class AutoplayProps : public orvik::Component {
   const CarMove* Nearest(const CarMove& self, float minGap, float maxGap, float lane) const;
   bool WantsToUse(const PropControl& props, const CarMove& self) const;
   void UseSkills(const PropControl& props, const CarMove& self) const;
+  static void Press(PlayerCommand command);
   float held = 0.0f;
 };

@@ -1,5 +1,6 @@
 #include "race/drivers/SteeringKeys.h"
 
+#include "outcome/display/GamePlayerUIControllor.h"
 #include "platform/Input.h"
 #include "race/session/PlayerCommands.h"
 #include "ui/guide/UIGuideControllor.h"
@@ -10,8 +11,9 @@ void SteeringKeys::Update() {
   const Input* input = Input::Current();
   // A tutorial step takes the keys: its own steering key presses its copy.
   if (!input || UIGuideControllor::IsGuiding()) return;
-  const bool wantLeft = input->GetAction(Action::Left);
-  const bool wantRight = input->GetAction(Action::Right);
+  // A key held while its button is hidden (a new player's first race) steers once it shows.
+  const bool wantLeft = input->GetAction(Action::Left) && GamePlayerUIControllor::Shows(PlayerCommand::LeftDown);
+  const bool wantRight = input->GetAction(Action::Right) && GamePlayerUIControllor::Shows(PlayerCommand::RightDown);
   if (wantLeft != left) PlayerCommands::Press(wantLeft ? PlayerCommand::LeftDown : PlayerCommand::LeftUp);
   if (wantRight != right) PlayerCommands::Press(wantRight ? PlayerCommand::RightDown : PlayerCommand::RightUp);
   left = wantLeft;

@@ -43,11 +43,18 @@ void MarkDone(T type) { PlayerData::Instance().SetUIGuideToFalse(type); }
 
 int Level() { return PlayerData::Instance().GetCurrentChallengeLevel(); }
 
-void ShowDisplayButtons(std::initializer_list<UIItemData* GamePlayerUIControllor::*> items) {
-  GamePlayerUIControllor* display = GamePlayerUIControllor::Instance();
-  if (!display) return;
-  for (UIItemData* GamePlayerUIControllor::*item : items)
-    if (UIItemData* data = display->*item) data->GetNode().SetActive(true);
+Node* NodeOf(UIItemData* item) { return item ? &item->GetNode() : nullptr; }
+
+// A race display's button, shown or not: the first races bring some buttons in with their
+// lesson, whose copy is how the player first meets them.
+Node* OnDisplay(const GamePlayerUIControllor* display, Node* button) {
+  return display && display->GetNode().ActiveInHierarchy() ? button : nullptr;
+}
+
+// The buttons a race lesson brings in once it is pressed.
+void ShowOnDisplay(std::initializer_list<Node*> buttons) {
+  for (Node* button : buttons)
+    if (button) button->SetActive(true);
 }
 
 }  // namespace
@@ -73,13 +80,13 @@ Node* Target(T type) {
     }
     case T::GameEndingScoreNextGuide: return results ? Shown(NodeOf(results->goNextLevelBtn)) : nullptr;
     case T::GameEndingScoreCloseGuide: return results ? Shown(NodeOf(results->goLevelModeCloseBtn)) : nullptr;
-    case T::GamePlayerUILeftGuide: return display ? Shown(NodeOf(display->leftBtn)) : nullptr;
-    case T::GamePlayerUIRightGuide: return display ? Shown(NodeOf(display->rightBtn)) : nullptr;
-    case T::GamePlayerUIUseCurPropGuide: return display ? Shown(NodeOf(display->pickPropBtn)) : nullptr;
+    case T::GamePlayerUILeftGuide: return display ? OnDisplay(display, NodeOf(display->leftBtn)) : nullptr;
+    case T::GamePlayerUIRightGuide: return display ? OnDisplay(display, NodeOf(display->rightBtn)) : nullptr;
+    case T::GamePlayerUIUseCurPropGuide: return display ? OnDisplay(display, NodeOf(display->pickPropBtn)) : nullptr;
     case T::GamePlayerUIUseFlyBmobGuide:
-      return display && display->FlyBombItemData ? NodeOf(display->FlyBombItemData->button) : nullptr;
+      return display && display->FlyBombItemData ? OnDisplay(display, NodeOf(display->FlyBombItemData->button)) : nullptr;
     case T::GamePlayerUIUseSpeedupGuide:
-      return display && display->SpeedUpItemData ? NodeOf(display->SpeedUpItemData->button) : nullptr;
+      return display && display->SpeedUpItemData ? OnDisplay(display, NodeOf(display->SpeedUpItemData->button)) : nullptr;
     case T::GamePlayerUIShowTextGuide: return nullptr;
   }
   return nullptr;
@@ -227,20 +234,24 @@ void Act(T type) {
       return;
     case T::GamePlayerUILeftGuide:
       if (player) player->TapSteer(true, kLeftTapSeconds);
+      if (display) ShowOnDisplay({NodeOf(display->leftBtn)});
       return;
     case T::GamePlayerUIRightGuide:
       if (player) player->TapSteer(false, kRightTapSeconds);
+      if (display) ShowOnDisplay({NodeOf(display->rightBtn)});
       return;
     case T::GamePlayerUIUseCurPropGuide:
-      if (display) display->UsePropOnClick();
+      if (!display) return;
+      display->UsePropOnClick();
+      ShowOnDisplay({NodeOf(display->pickPropBtn), NodeOf(display->pauseBtn)});
       return;
     case T::GamePlayerUIUseFlyBmobGuide:
       if (skills) skills->UseFlyBmobProp();
-      ShowDisplayButtons({&GamePlayerUIControllor::FlyBombItemData});
+      if (display) ShowOnDisplay({NodeOf(display->FlyBombItemData)});
       return;
     case T::GamePlayerUIUseSpeedupGuide:
       if (skills) skills->UseSpeedUpProp();
-      ShowDisplayButtons({&GamePlayerUIControllor::SpeedUpItemData, &GamePlayerUIControllor::ShieldItemData});
+      if (display) ShowOnDisplay({NodeOf(display->SpeedUpItemData), NodeOf(display->ShieldItemData)});
       return;
     case T::GamePlayerUIShowTextGuide: return;
   }

@@ -18,8 +18,8 @@ class Node;
 namespace GuideSteps {
 
 // The real button a step copies, or null when the screen it belongs to does not show it
-// (for the race's skill buttons, hidden before the level that opens them, their node all
-// the same: the copy is how the player first meets them).
+// (for the race display's buttons, some hidden until their lesson brings them in, their node
+// all the same while the display shows: the copy is how the player first meets them).
 orvik::Node* Target(UIGuideType type);
 DirectionType Hand(UIGuideType type);
 // The player's action that presses the real button: Confirm presses the focused button of a

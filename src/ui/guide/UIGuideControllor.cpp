@@ -61,10 +61,6 @@ UIModuleManager* SceneManager() {
 
 bool Valid(int value) { return value >= 1 && value < UIGuideControllor::kSteps; }
 
-// The skill buttons wait hidden for the level that opens them: their lesson copies them all
-// the same.
-bool CopiesHidden(T type) { return type == T::GamePlayerUIUseFlyBmobGuide || type == T::GamePlayerUIUseSpeedupGuide; }
-
 }  // namespace
 
 UIGuideControllor* UIGuideControllor::Instance() {
@@ -295,7 +291,7 @@ void UIGuideControllor::FollowTarget() {
   const Node* real = GetWorld().Get(target);
   const T type = ShownStep();
   if (type == T::GamePlayerUIShowTextGuide) return;
-  if (!real || (!CopiesHidden(type) && !real->ActiveInHierarchy())) {
+  if (!real || GuideSteps::Target(type) != real) {
     Log::Info("UIGuide: the button of ", EnumName(type), " went away; the step closes");
     Hide(type);
     return;

@@ -29,6 +29,7 @@
 #include "services/bridge/PlatformSetting.h"
 #include "support/TestSupport.h"
 #include "ui/guide/FingerGuideEffect.h"
+#include "ui/guide/GuideSteps.h"
 #include "ui/guide/UIGuideControllor.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/modules/UIModuleManager.h"
@@ -198,15 +199,32 @@ TEST_F(Tutorial, APlayerWhoQuitHalfWayResumesAtTheFirstPendingStep) {
   }
 }
 
+// Which of the race display's buttons a player is shown: steering left and right, the prop's
+// and the pause button.
+std::vector<bool> ShownButtons() {
+  const GamePlayerUIControllor& display = *GamePlayerUIControllor::Instance();
+  std::vector<bool> shown;
+  for (const UIButton* button : {display.leftBtn, display.rightBtn, display.pickPropBtn, display.pauseBtn})
+    shown.push_back(button->GetNode().ActiveSelf());
+  return shown;
+}
+
 // The race's lessons: the new player's car reaches a mark, the race stops and waits for the
-// one button shown; every other key, pad button and tap is refused meanwhile.
+// one button shown; every other key, pad button and tap is refused meanwhile. The first race
+// starts with the road alone, and each lesson brings its button in.
 TEST_F(Tutorial, TheFirstRaceWaitsAtItsMarksForTheShownButtonAndNothingElse) {
   PlayerData& player = PlayerData::Instance();
   player.SetGameMode("Level");
   player.SetSelectedLevel(1);
   Device::SeedAll(4);
   Start(SceneType::GameScene);
+  ASSERT_TRUE(RunUntil([] { return GameData::Instance() && !GameData::Instance()->IsPause(); }));
+  EXPECT_EQ(ShownButtons(), (std::vector<bool>{false, false, false, false}));
+  game->Machine().Events()->Push(InputEvent::KeyEvent(InputEventType::KeyDown, Key::Right));
+  game->Session().Run(10);
+  EXPECT_FALSE(PlayerCarControl::Instance()->isRight) << "no button, no steering";
   ASSERT_TRUE(RunUntil([] { return Showing(T::GamePlayerUILeftGuide); }));
+  game->Machine().Events()->Push(InputEvent::KeyEvent(InputEventType::KeyUp, Key::Right));
   const GameData& data = *GameData::Instance();
   const CarManager& cars = *CarManager::Instance();
   const long long steps = cars.raceSteps;
@@ -235,6 +253,7 @@ TEST_F(Tutorial, TheFirstRaceWaitsAtItsMarksForTheShownButtonAndNothingElse) {
   EXPECT_TRUE(PlayerCarControl::Instance()->isLeft);
   game->Session().Run(40);
   EXPECT_FALSE(PlayerCarControl::Instance()->isLeft) << "the lesson lets go of the button";
+  EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, false, false, false}));
 
   // The next mark; a tap on the copy presses it as the key would.
   ASSERT_TRUE(RunUntil([] { return Showing(T::GamePlayerUIRightGuide); }));
@@ -242,6 +261,25 @@ TEST_F(Tutorial, TheFirstRaceWaitsAtItsMarksForTheShownButtonAndNothingElse) {
   game->Session().Run(2);
   EXPECT_FALSE(Guide()->IsShowing());
   EXPECT_TRUE(PlayerCarControl::Instance()->isRight);
+  EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, true, false, false}));
+
+  // The prop's lesson, at its mark or once a prop is held too long, brings in the prop's and
+  // the pause button.
+  ASSERT_TRUE(RunUntil([] { return Showing(T::GamePlayerUIUseCurPropGuide); }));
+  Press(Key::Space);
+  game->Session().Run(2);
+  EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, true, true, true}));
+}
+
+// A player past the tutorial, back on the first level, has every button from the start.
+TEST_F(Tutorial, AFirstLevelRaceOfAPlayerPastTheTutorialShowsEveryButton) {
+  PlayerData& player = PlayerData::Instance();
+  GuideSteps::SkipTutorial(player);
+  player.SetGameMode("Level");
+  player.SetSelectedLevel(1);
+  Start(SceneType::GameScene);
+  ASSERT_TRUE(RunUntil([] { return GameData::Instance() && !GameData::Instance()->IsPause(); }));
+  EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, true, true, true}));
 }
 
 // Level 2's marks teach the fly bomb and the speed-up, each only to a player who owns one;
