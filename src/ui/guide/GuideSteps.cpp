@@ -207,10 +207,13 @@ void Act(T type) {
     case T::MainInterfaceStartGameGuide:
       if (!main) return;
       main->LevelGameOnClick();
-      // At level 4 the level detail opens straight over the map, for the last lesson.
+      // At level 4 the level detail opens straight over the map, for the last lesson. It ends
+      // on a race the player can start: the detail shows the player's own character, not the
+      // locked one the showcase has just turned to.
       if (GlobalConst::LeftRoleGuideEnabled())
         if (LevelInfoControllor* detail = LevelInfoControllor::Instance()) {
           detail->InitData(Level());
+          if (!detail->showcase.IsOwned()) detail->SetModelIndex(PlayerData::Instance().GetSelectedModel() / 100 - 1);
           if (UIModuleManager* menu = UIModuleManager::OfScene(false)) menu->ShowModule(UISceneModuleType::LevelInfo);
         }
       return;
@@ -229,8 +232,10 @@ void Act(T type) {
     case T::LeftRoleGuide:
       if (!main) return;
       main->TurnToLeft();
-      if (UIGuideControllor* guide = UIGuideControllor::Instance(); guide && guide->Show(T::MainInterfaceStartGameGuide))
+      if (UIGuideControllor* guide = UIGuideControllor::Instance(); guide && guide->Show(T::MainInterfaceStartGameGuide)) {
         guide->ShowBubbleTipByID(3);
+        UIGuideControllor::MoveBackdrop(UIGuideControllor::kMainScreenLessonLayer);
+      }
       return;
     case T::GamePlayerUILeftGuide:
       if (player) player->TapSteer(true, kLeftTapSeconds);

@@ -45,7 +45,9 @@ bool ShowSignedInSteps(bool firstCharacterAtLevelOne) {
   }
   if (Level() == 4 && Pending(T::LeftRoleGuide)) {
     HideMainFingerHint();
-    return ShowStep(T::LeftRoleGuide);
+    if (!ShowStep(T::LeftRoleGuide)) return false;
+    UIGuideControllor::MoveBackdrop(UIGuideControllor::kMainScreenLessonLayer);
+    return true;
   }
   return false;
 }
@@ -119,7 +121,8 @@ void OnLevelInfoOpenedFromMap() {
 void OnLevelInfoShow() {
   if (!Pending(T::LevelInfoGuide)) return;
   if (Level() == 2) ShowStep(T::LevelInfoGuide);
-  else if (Level() == 4) ShowStep(T::LevelInfoGuide, 1);
+  else if (Level() == 4 && ShowStep(T::LevelInfoGuide, 1))
+    UIGuideControllor::MoveBackdrop(UIGuideControllor::kLevelInfoLessonLayer);
 }
 
 void OnCharacterDetailShow(int modelIndex, int modelLevel) {

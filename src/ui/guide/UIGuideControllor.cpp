@@ -26,6 +26,7 @@
 #include "ui/guide/GuideCopy.h"
 #include "ui/guide/GuideSteps.h"
 #include "ui/modules/PublicSceneObject.h"
+#include "ui/modules/TranslucentUIMaskManager.h"
 #include "ui/modules/UIModuleManager.h"
 
 using namespace orvik;
@@ -273,6 +274,10 @@ void UIGuideControllor::SetUpgradeCount() {
           if (auto* text = number->GetComponent<UIText>()) text->SetText(std::to_string(count));
       }
   }
+}
+
+void UIGuideControllor::MoveBackdrop(int renderLayer) {
+  if (TranslucentUIMaskManager* backdrop = TranslucentUIMaskManager::Instance()) backdrop->SetLayer(renderLayer);
 }
 
 void UIGuideControllor::Update() {

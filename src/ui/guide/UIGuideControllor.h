@@ -92,6 +92,11 @@ class UIGuideControllor : public UIBoxBase {
   void ShowHandAnim(DirectionType direction, orvik::Node& target);
   // The upgrade steps' copies show the main screen's badge count.
   void SetUpgradeCount();
+  // The veil under the copy moves to a dialog tier's render layer: the last lessons keep the
+  // showcase and the level detail clear of the veil of the overlay's own tier.
+  static void MoveBackdrop(int renderLayer);
+  static constexpr int kMainScreenLessonLayer = 11;
+  static constexpr int kLevelInfoLessonLayer = 12;
 
   // The step on screen, if any.
   bool IsShowing() const { return shown != 0; }

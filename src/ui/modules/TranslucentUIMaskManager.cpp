@@ -52,7 +52,14 @@ void TranslucentUIMaskManager::SetSortingOrder(UISprite& sprite, int order) {
 }
 
 void TranslucentUIMaskManager::SetLayer(int renderLayer) {
-  if (Node* black = GetWorld().Get(blackBg)) black->layer = renderLayer;
+  Node* black = GetWorld().Get(blackBg);
+  if (!black) return;
+  black->layer = renderLayer;
+  // Layers draw in the order of their tiers here: a dialog tier's layer puts the veil just
+  // under that tier's content, over everything below it.
+  constexpr int kFirstTierLayer = 11, kLastTierLayer = 14;
+  if (renderLayer < kFirstTierLayer || renderLayer > kLastTierLayer || !blackRenderer) return;
+  SetSortingOrder(*blackRenderer, UISceneModuleTable::TierSortingOrder(renderLayer - UISceneModuleTable::TierLayer(0)));
 }
 
 void TranslucentUIMaskManager::Fade(UISprite& sprite, const char* id, float showTime) {
@@ -84,9 +91,9 @@ void TranslucentUIMaskManager::Show(UISceneModuleType dialogType, float showTime
     case MaskType::BlackBG:
       picture->SetActive(false);
       black->SetActive(true);
+      SetLayer(layer);
       SetSortingOrder(*blackRenderer, sortingOrder);
       Fade(*blackRenderer, "BlackBgTween", showTime);
-      SetLayer(layer);
       break;
     case MaskType::ImageBG:
       picture->SetActive(true);
@@ -98,9 +105,9 @@ void TranslucentUIMaskManager::Show(UISceneModuleType dialogType, float showTime
     case MaskType::Both:
       picture->SetActive(true);
       black->SetActive(true);
+      SetLayer(layer);
       SetSortingOrder(*blackRenderer, sortingOrder);
       Fade(*blackRenderer, "BlackBgTween", showTime);
-      SetLayer(layer);
       break;
   }
   // The veil covers the window: the reference picture grown to the screen's shape, and more

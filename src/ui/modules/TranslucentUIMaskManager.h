@@ -35,7 +35,8 @@ class TranslucentUIMaskManager : public orvik::Component,
 
   void Init();
   void Show(UISceneModuleType dialogType, float showTime);
-  // Moves the dark sprite to a render layer.
+  // Moves the dark sprite to a render layer; a dialog tier's layer (11 to 14) also draws it
+  // just under that tier.
   void SetLayer(int renderLayer);
 
   // How much the 5:3 picture is enlarged to cover a screen of this aspect ratio.

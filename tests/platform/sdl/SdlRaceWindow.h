@@ -23,6 +23,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "race/session/GameData.h"
 #include "scenes/GameSession.h"
+#include "ui/guide/GuideSteps.h"
 #include "ui/sound/AudioManger.h"
 
 namespace orvik::test {
@@ -42,7 +43,11 @@ class SdlRaceWindow : public ProfileFixture {
     AudioManger::ResetInstance();
   }
 
-  void OpenRace(int width, int height, bool autoplay) { OpenScene(width, height, SceneType::GameScene, autoplay); }
+  // The race is a veteran's: a new player's first race keeps its buttons for its lessons.
+  void OpenRace(int width, int height, bool autoplay) {
+    GuideSteps::SkipTutorial(PlayerData::Instance());
+    OpenScene(width, height, SceneType::GameScene, autoplay);
+  }
   // The menu or the first level's race in a window of that size.
   void OpenScene(int width, int height, SceneType scene, bool autoplay = false) {
     AudioManger::ResetInstance();

@@ -157,6 +157,10 @@ TEST_F(Tutorial, ANewPlayerAtTheKeyboardIsWalkedThroughEveryStepAndEachIsRecorde
   EXPECT_EQ(recorded, (std::vector<int>{6, 4, 7, 1, 14}));
   EXPECT_TRUE(player.GetIsUIGuideEnd());
   EXPECT_EQ(player.GetCurrentChallengeLevel(), 4);
+  // The last step ends on something the player can do: level 4's race, with their own kart.
+  EXPECT_EQ(player.GetSelectedLevel(), 4);
+  EXPECT_EQ(player.GetSelectedModel() / 100, 1);
+  EXPECT_EQ(GlobalConst::SceneName, SceneType::GameScene);
   for (const T pending : {T::MainInterfaceUpgradeGuide, T::MainInterfaceStartGameGuide, T::GameRebornGuide})
     EXPECT_TRUE(player.GetUIGuideState(pending)) << EnumName(pending) << " is never recorded by this walk";
 }
