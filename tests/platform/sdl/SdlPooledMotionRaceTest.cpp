@@ -159,10 +159,12 @@ TEST_F(SdlPooledMotionRaceTest, ShotsAndTrafficAreDrawnMovingFromTheirFirstFrame
     // Its first step has nothing to blend from: every frame drawn before that step is over may
     // show it where it came out (a fast or a busy machine draws several).
     const double firstStep = std::floor(track.at[0]);
-    for (std::size_t frame = 2; frame < track.drawn.size(); ++frame)
-      if (std::floor(track.at[frame - 1]) > firstStep)
+    for (std::size_t frame = 2; frame < track.drawn.size(); ++frame) {
+      if (std::floor(track.at[frame - 1]) > firstStep) {
         EXPECT_NE(track.drawn[frame], track.drawn[frame - 1])
-          << (track.traffic ? "traffic car" : "shot") << " stands still in frame " << frame;
+            << (track.traffic ? "traffic car" : "shot") << " stands still in frame " << frame;
+      }
+    }
     EXPECT_LE(speed(1), 1.5f * fastest + 0.01f)
         << (track.traffic ? "traffic car" : "shot") << " jumps on its first frame from "
         << track.drawn[0].x << ", " << track.drawn[0].y << ", " << track.drawn[0].z;

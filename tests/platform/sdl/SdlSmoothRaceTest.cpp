@@ -7,6 +7,7 @@
 
 #include "platform/MeshRenderer.h"
 #include "platform/sdl/SdlRaceWindow.h"
+#include "race/camera/CarCameraFollow.h"
 #include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
 
@@ -73,7 +74,9 @@ class WatchingRenderer : public Renderer {
 // What one frame showed of the race, beside what was drawn.
 struct RaceMoment {
   bool moving = false;        // the player's car under way, the race running
-  bool cameraHolds = false;   // the camera stands still while the car is thrown, slips or is struck
+  // The camera follows smoothly: it neither holds still (the car thrown, slipping or struck)
+  // nor shakes (a jolt meant to go any way).
+  bool cameraFollows = false;
   std::vector<bool> steady;   // each watched car under way and not disturbed
   std::vector<glm::vec3> ahead;  // each watched car's direction of travel
   double shown = 0.0;            // the race time the frame shows, in fixed steps
@@ -122,7 +125,9 @@ TEST_P(SdlSmoothRaceTest, CarsAndCameraAreDrawnFurtherAlongInEveryFrame) {
     const bool running = data && !data->IsPause();
     const CarMove& player = *cars.front();
     moment.moving = running && player.speed > 1.0f;
-    moment.cameraHolds = player.isCarExplode || player.isSliping || player.isLighting;
+    const CarCameraFollow* camera = CarCameraFollow::Instance();
+    moment.cameraFollows =
+        camera && !camera->shakeFlag && !player.isCarExplode && !player.isSliping && !player.isLighting;
     const Time& time = session->GetWorld().time;
     moment.shown = static_cast<double>(time.fixedStepCount) + time.fixedStepFraction;
     for (const CarMove* car : cars) {
@@ -159,7 +164,7 @@ TEST_P(SdlSmoothRaceTest, CarsAndCameraAreDrawnFurtherAlongInEveryFrame) {
     for (std::size_t car = 0; car < cars.size(); ++car)
       if (was.steady[car] && is.steady[car])
         judge(car, before.cars[car], now.cars[car], is.ahead[car], frame);
-    if (!was.cameraHolds && !is.cameraHolds) {
+    if (was.cameraFollows && is.cameraFollows) {
       ++cameraJudged;
       judge(cars.size(), before.eye, now.eye, is.ahead[0], frame);
     }
