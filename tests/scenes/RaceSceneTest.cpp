@@ -239,13 +239,13 @@ TEST_F(RaceSceneAgainTest, TheCarAndTheCameraAreDrawnMovingInEveryFrameAt60And14
 // under it, clear of it.
 TEST_F(RaceSceneAgainTest, TheCameraStaysAboveTheLandAndClearOfTheBridgesOnTheHillyTracks) {
   const float deckHalfWidth = TrackMesh::kRoadHalfWidth + TrackMesh::kKerbWidth + TrackMesh::kWallThickness;
-  for (int level : {11, 16, 18}) {
+  for (int level : {11, 16, 18, 24}) {
     ForgetLastRace();
     std::optional<TrackGround> land;
     std::vector<RoadCrossings::Span> bridges;
     float lowest = INFINITY;
     int underBridge = 0, frames = 0;
-    const std::string summary = RaceToResults(level, 4, false, 60.0f, [&](GameSession& session) {
+    const std::string summary = RaceToResults(level, 4, false, 60.0f, [&](GameSession&) {
       const RoadPathManager* track = RoadPathManager::Instance();
       const CarCameraFollow* camera = CarCameraFollow::Instance();
       // Until the opening flight starts, the camera waits behind the loading page.
@@ -272,7 +272,9 @@ TEST_F(RaceSceneAgainTest, TheCameraStaysAboveTheLandAndClearOfTheBridgesOnTheHi
     EXPECT_THAT(summary, testing::HasSubstr("\"finished\":true")) << "level " << level;
     EXPECT_GT(frames, 3000) << "level " << level;
     EXPECT_GT(lowest, 1.0f) << "level " << level << ": the camera came this close to the land";
-    if (level != 18) EXPECT_GT(underBridge, 0) << "level " << level << ": the race passed under its bridge";
+    if (!bridges.empty()) {
+      EXPECT_GT(underBridge, 0) << "level " << level << ": the race passed under its bridge";
+    }
   }
 }
 
