@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -26,9 +28,14 @@
 #include "outcome/results/GameEndingScoreControllor.h"
 #include "platform/UIText.h"
 #include "props/pickups/ItemBase.h"
+#include "race/camera/CarCameraFollow.h"
 #include "race/car/CarMove.h"
 #include "race/rules/CarManager.h"
 #include "race/session/GameData.h"
+#include "race/track/RoadCrossings.h"
+#include "race/track/RoadPathManager.h"
+#include "race/view/TrackGround.h"
+#include "race/view/TrackMesh.h"
 #include "scenes/HeadlessGame.h"
 #include "scenes/KeyScript.h"
 #include "ui/sound/AudioManger.h"
@@ -224,6 +231,50 @@ TEST_F(RaceSceneAgainTest, TheCarAndTheCameraAreDrawnMovingInEveryFrameAt60And14
     session.Run(static_cast<long long>(frameRate * 20.0f));
     EXPECT_GT(movingFrames, static_cast<int>(frameRate * 5.0f)) << frameRate << " Hz: the race ran";
     EXPECT_EQ(stillFrames, 0) << frameRate << " Hz: no frame repeats the last one while the car moves";
+  }
+}
+
+// On the tracks that climb, dip and cross themselves, the chase camera, from the opening flight
+// to the results, stays above the land and never passes through a bridge's deck: over it or
+// under it, clear of it.
+TEST_F(RaceSceneAgainTest, TheCameraStaysAboveTheLandAndClearOfTheBridgesOnTheHillyTracks) {
+  const float deckHalfWidth = TrackMesh::kRoadHalfWidth + TrackMesh::kKerbWidth + TrackMesh::kWallThickness;
+  for (int level : {11, 16, 18, 24}) {
+    ForgetLastRace();
+    std::optional<TrackGround> land;
+    std::vector<RoadCrossings::Span> bridges;
+    float lowest = INFINITY;
+    int underBridge = 0, frames = 0;
+    const std::string summary = RaceToResults(level, 4, false, 60.0f, [&](GameSession&) {
+      const RoadPathManager* track = RoadPathManager::Instance();
+      const CarCameraFollow* camera = CarCameraFollow::Instance();
+      // Until the opening flight starts, the camera waits behind the loading page.
+      if (!track || !camera || !(camera->isStartAnim || camera->isStartRun)) return;
+      const Node* eye = &camera->GetNode();
+      const RoadPath& path = track->Path();
+      if (!land) {
+        bridges = RoadCrossings::BridgeSpans(path);
+        land.emplace(path, bridges);
+      }
+      const glm::vec3 at = eye->WorldPosition();
+      ++frames;
+      lowest = std::min(lowest, at.y - land->HeightAt(at.x, at.z));
+      for (const RoadCrossings::Span& bridge : bridges)
+        for (float len = bridge.from; len <= bridge.to; len += 2.0f) {
+          const glm::vec3 deck = path.GetPointByLen(len, 0.0f);
+          if (std::hypot(deck.x - at.x, deck.z - at.z) > deckHalfWidth) continue;
+          ASSERT_FALSE(at.y > deck.y - TrackMesh::kDeckDepth - 0.3f && at.y < deck.y + TrackMesh::kWallHeight + 0.3f)
+              << "level " << level << ": the camera at height " << at.y << " is inside the deck at " << deck.y;
+          if (at.y < deck.y) ++underBridge;
+          break;
+        }
+    });
+    EXPECT_THAT(summary, testing::HasSubstr("\"finished\":true")) << "level " << level;
+    EXPECT_GT(frames, 3000) << "level " << level;
+    EXPECT_GT(lowest, 1.0f) << "level " << level << ": the camera came this close to the land";
+    if (!bridges.empty()) {
+      EXPECT_GT(underBridge, 0) << "level " << level << ": the race passed under its bridge";
+    }
   }
 }
 

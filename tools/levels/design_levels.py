@@ -24,7 +24,7 @@ import design_items  # noqa: E402
 
 # RoadData id -> scenery; the road model is the track's "Type" in RoadData.
 SCENERY = {1: "Meadow", 2: "Harbour", 3: "Canyon", 4: "Hills", 5: "Glacier", 6: "Volcano",
-           7: "Downtown", 8: "Coast", 9: "Dunes", 10: "NightCity"}
+           7: "Downtown", 8: "Coast", 9: "Dunes", 10: "NightCity", 11: "Autumn"}
 
 # One entry per level: track, mode, laps, opponent character types (the player's own type is
 # skipped by the race, so five types always leave four opponents).
@@ -53,9 +53,10 @@ assert len(PLAN) == 40
 # from the middle of the game to its end; every other level races the plan's track. The
 # choice of track is kept here, apart from the plan, so either can change without the other.
 TRACK_OF_LEVEL = {
-    11: 8, 19: 8, 27: 8, 35: 8,     # Cliff Coast Eight
+    11: 8, 19: 8, 20: 8, 27: 8, 35: 8,  # Cliff Coast Eight
     18: 9, 25: 9, 33: 9, 38: 9,     # Dune Rollers
     16: 10, 23: 10, 29: 10, 39: 10,  # Neon Overpass
+    24: 11, 31: 11, 37: 11,          # Maple Ridge
 }
 
 # Fruits early, herbs later (RewardData ids).
@@ -134,7 +135,7 @@ def main():
 
     # Endless sceneries: the first lap gets half again the time of a brisk lap, each lap after
     # that a little less, down to a floor that a first-level kart makes only at full speed.
-    endless = [1, 4, 5, 7, 8, 9, 10]
+    endless = [1, 4, 5, 7, 8, 9, 10, 11]
     path_rows = []
     for row, track in enumerate(endless + endless[:1], start=1):
         lap = lengths[track] / 50.0

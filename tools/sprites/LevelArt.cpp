@@ -242,6 +242,23 @@ void NightCity(SpritePicture& picture) {
   PaintRoad(picture, Rgb(45, 45, 60), Rgb(255, 90, 200));
 }
 
+void Autumn(SpritePicture& picture) {
+  picture.Gradient(kAll, Rgb(120, 180, 235), Rgb(235, 225, 205));
+  picture.Fill(Below([](float x) { return Wave(x, 26.0f, 6.0f, 12.0f, 0.5f); }), Rgb(150, 140, 120));
+  picture.Fill(Below([](float x) { return Wave(x, 38.0f, 3.0f, 9.0f, 2.0f); }), Rgb(150, 150, 70));
+  const struct {
+    vec2 at;
+    float size;
+    vec4 leaf;
+  } trees[] = {{{10, 36}, 6, Rgb(235, 120, 30)}, {{28, 33}, 7, Rgb(245, 190, 50)}, {{50, 37}, 5, Rgb(200, 60, 30)},
+               {{70, 32}, 7, Rgb(235, 120, 30)}, {{88, 35}, 6, Rgb(245, 190, 50)}};
+  for (const auto& t : trees) {
+    picture.Fill([&](vec2 p) { return Segment(p, t.at, t.at + vec2(0, t.size), 1.0f); }, Rgb(90, 60, 30));
+    picture.Fill([&](vec2 p) { return Circle(p, t.at - vec2(0, t.size * 0.3f), t.size); }, t.leaf);
+  }
+  PaintRoad(picture, Rgb(125, 115, 105), Rgb(230, 200, 130));
+}
+
 }  // namespace
 
 void AddLevelArt(SpriteSheet& sheet) {
@@ -250,7 +267,7 @@ void AddLevelArt(SpriteSheet& sheet) {
     void (*paint)(SpritePicture&);
   } sceneries[] = {{"Meadow", Meadow}, {"Harbour", Harbour}, {"Downtown", Downtown}, {"Hills", Hills},
                    {"Canyon", Canyon}, {"Glacier", Glacier}, {"Volcano", Volcano}, {"Coast", Coast},
-                   {"Dunes", Dunes},   {"NightCity", NightCity}};
+                   {"Dunes", Dunes},   {"NightCity", NightCity}, {"Autumn", Autumn}};
   for (const auto& scenery : sceneries) {
     SpritePicture picture(kWidth, kHeight);
     scenery.paint(picture);

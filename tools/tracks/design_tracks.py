@@ -73,6 +73,10 @@ TRACKS = [
     (10, "Neon Overpass: a night city loop that climbs a spiral ramp and crosses over itself", "Neon", [
         S(420), R(95, 270, rise=22), S(200), S(220, fit=True, rise=-7), L(70, 90, rise=-4),
         S(160, fit=True, rise=-6), L(70, 90), S(300, rise=-5), L(70, 90), S(140)]),
+    (11, "Maple Ridge: a climb through autumn woods to a ridge of hairpins and a long dip home", "Gravel", [
+        S(260, fit=True), L(120, 90, rise=6), S(240, rise=10), R(75, 180, rise=5), S(200, rise=6),
+        L(75, 180, rise=3), S(220, rise=-4), L(150, 90, rise=-8), S(540, rise=-10),
+        L(110, 90, rise=-8), S(160, fit=True), L(110, 90), S(100)]),
 ]
 
 

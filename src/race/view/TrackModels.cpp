@@ -27,9 +27,9 @@ Node* MeshNode(Node& parent, std::string_view name, const MeshData& mesh) {
 
 const Color kSea{0.16f, 0.45f, 0.72f, 1.0f};
 
-const char* const kRoads[] = {"Asphalt", "Boardwalk", "Dirt", "Ice", "Cobble", "Basalt", "Sandstone", "Sand", "Neon"};
+const char* const kRoads[] = {"Asphalt", "Boardwalk", "Dirt", "Ice", "Cobble", "Basalt", "Sandstone", "Sand", "Neon", "Gravel"};
 const char* const kSceneries[] = {"Meadow", "Hills",   "Harbour", "Canyon", "Glacier",
-                                  "Downtown", "Volcano", "Coast",  "Dunes",  "NightCity"};
+                                  "Downtown", "Volcano", "Coast",  "Dunes",  "NightCity", "Autumn"};
 
 }  // namespace
 
