@@ -13,9 +13,11 @@ void Component::SetEnabled(bool on) {
   const bool shouldLive = on && !destroyed && node->ActiveInHierarchy();
   if (shouldLive && !live) {
     live = true;
+    node->GetWorld().BecameLive(*this);
     OnEnable();
   } else if (!shouldLive && live) {
     live = false;
+    node->GetWorld().StoppedLive(*this);
     OnDisable();
   }
 }

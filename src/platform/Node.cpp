@@ -166,9 +166,10 @@ void Node::SetActive(bool active) {
   RefreshActivity();
 }
 
-void Node::Attach(std::unique_ptr<Component> component) {
+void Node::Attach(std::unique_ptr<Component> component, ComponentHooks hooks) {
   Component& added = *component;
   added.node = this;
+  added.hooks = hooks;
   components.push_back(std::move(component));
   ++componentsVersion;
   world->Track(added);
@@ -177,6 +178,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     added.Awake();
     if (added.enabled && !added.destroyed && !destroyed) {
       added.live = true;
+      world->BecameLive(added);
       added.OnEnable();
     }
   }
@@ -197,9 +199,11 @@ void Node::RefreshActivity() {
     const bool live = active && component.enabled && !component.destroyed;
     if (live && !component.live) {
       component.live = true;
+      world->BecameLive(component);
       component.OnEnable();
     } else if (!live && component.live) {
       component.live = false;
+      world->StoppedLive(component);
       component.OnDisable();
     }
   }

@@ -75,7 +75,7 @@ class Node {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), HooksOverriddenBy<T>());
     return component;
   }
   template <typename T>
@@ -127,7 +127,7 @@ class Node {
  private:
   friend class World;
   Node(World& world, NodeHandle handle, std::string name, int sceneId);
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, ComponentHooks hooks);
   void RefreshActivity();
 
   World* world;

@@ -68,6 +68,7 @@ void World::DestroyTree(Node& node) {
     ++node.componentsVersion;
     if (component.live) {
       component.live = false;
+      schedule.StoppedLive(component);
       component.OnDisable();
     }
     if (component.awoken) component.OnDestroy();
@@ -82,7 +83,6 @@ void World::DestroyTree(Node& node) {
   ++slot.generation;
   freeSlots.push_back(node.handle.index);
   --liveNodes;
-  steppingDirty = true;
 }
 
 void World::DestroyComponent(Component& component) {
@@ -91,6 +91,7 @@ void World::DestroyComponent(Component& component) {
   ++component.node->componentsVersion;
   if (component.live) {
     component.live = false;
+    schedule.StoppedLive(component);
     component.OnDisable();
   }
   if (component.awoken) component.OnDestroy();
@@ -101,7 +102,6 @@ void World::DestroyComponent(Component& component) {
     doomedComponents.push_back(std::move(*it));
     owned.erase(it);
   }
-  steppingDirty = true;
 }
 
 void World::MoveToScene(Node& node, int sceneId) {
@@ -195,13 +195,12 @@ void World::DestroyAll() {
 
 void World::Track(Component& component) {
   component.order = nextOrder++;
-  stepping.push_back(&component);
-  steppingDirty = true;
+  schedule.Track(component);
 }
 
 void World::StepAsNew(Node& node) {
   Renumber(node);
-  steppingDirty = true;
+  schedule.Unsettle();
 }
 
 void World::Renumber(Node& node) {
@@ -211,51 +210,17 @@ void World::Renumber(Node& node) {
     if (Node* descendant = Get(child)) Renumber(*descendant);
 }
 
-void World::CallStart(Component& component) {
-  component.started = true;
-  component.Start();
-}
-
-template <typename Hook>
-void World::ForEachLive(Hook hook) {
-  if (steppingDirty) {
-    std::erase_if(stepping, [](const Component* component) { return component->destroyed; });
-    // Every component has its own order number, so this is a total order and an unstable sort
-    // gives the one result a stable sort would, without a buffer taken from the heap.
-    std::sort(stepping.begin(), stepping.end(), [](const Component* a, const Component* b) {
-      const int pa = a->FixedPhase(), pb = b->FixedPhase();
-      return pa != pb ? pa < pb : a->order < b->order;
-    });
-    steppingDirty = false;
-  }
-  // Components added by a hook wait for the next pass: the count is fixed up front, and
-  // destroyed ones stay allocated until the end of the frame. So do those that take their
-  // place as new during the pass (StepAsNew), wherever they stand in the list.
-  const std::size_t count = stepping.size();
-  const std::uint64_t addedBefore = nextOrder;
-  for (std::size_t i = 0; i < count; ++i) {
-    Component& component = *stepping[i];
-    if (!component.live || component.order >= addedBefore) continue;
-    if (!component.started) CallStart(component);
-    if (component.live) hook(component);
-  }
-}
-
 void World::RunFixedStep() {
   InterpolatedNode::BeginStep(*this);
   routines->BeginFixedStep();
-  ForEachLive([](Component& component) { component.FixedUpdate(); });
+  schedule.Run(StepSchedule::FixedPass, nextOrder);
   routines->FixedTick();
   InterpolatedNode::EndStep(*this);
 }
 
-void World::RunUpdate() {
-  ForEachLive([](Component& component) { component.Update(); });
-}
+void World::RunUpdate() { schedule.Run(StepSchedule::FramePass, nextOrder); }
 
-void World::RunLateUpdate() {
-  ForEachLive([](Component& component) { component.LateUpdate(); });
-}
+void World::RunLateUpdate() { schedule.Run(StepSchedule::LatePass, nextOrder); }
 
 void World::FlushDestroyed() {
   if (doomedNodes.empty() && doomedComponents.empty()) return;
@@ -263,7 +228,7 @@ void World::FlushDestroyed() {
   routines->EndOrphans();
   // Freeing a node may run component destructors that destroy more; loop until settled.
   while (!doomedNodes.empty() || !doomedComponents.empty()) {
-    std::erase_if(stepping, [](const Component* component) { return component->destroyed; });
+    schedule.DropDestroyed();
     auto nodes = std::move(doomedNodes);
     auto components = std::move(doomedComponents);
     doomedNodes.clear();

@@ -9,6 +9,7 @@
 
 #include "platform/Node.h"
 #include "platform/NodeHandle.h"
+#include "platform/StepSchedule.h"
 #include "platform/Time.h"
 
 namespace orvik {
@@ -141,10 +142,9 @@ class World {
   void MoveToScene(Node& node, int sceneId);
   void UnloadScene(int sceneId);
   void Track(Component& component);
-  void CallStart(Component& component);
+  void BecameLive(Component& component) { schedule.BecameLive(component); }
+  void StoppedLive(Component& component) { schedule.StoppedLive(component); }
   void Renumber(Node& node);
-  template <typename Hook>
-  void ForEachLive(Hook hook);
 
   std::vector<Slot> slots;
   std::vector<std::uint32_t> freeSlots;
@@ -152,9 +152,7 @@ class World {
   std::vector<std::unique_ptr<Component>> doomedComponents;
   std::size_t liveNodes = 0;
 
-  // Components in the order they step: by FixedPhase, then by when they were added.
-  std::vector<Component*> stepping;
-  bool steppingDirty = false;
+  StepSchedule schedule;
   std::uint64_t nextOrder = 1;
 
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders;
