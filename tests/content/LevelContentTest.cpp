@@ -140,6 +140,8 @@ TEST_F(LevelContentTest, EndlessSceneriesDrawnAreRealTracksWithShrinkingBudgets)
 TEST_F(LevelContentTest, FiveCharactersClimbWithTheirLevels) {
   ModelData& models = ModelData::Instance();
   ASSERT_EQ(models.GetDataRow(), 25);
+  float fastest = 0.0f;
+  for (int type = 1; type <= 5; ++type) fastest = std::max(fastest, models.GetMaxRunSpeed(type * 100));
   EXPECT_EQ(models.GetUseModelDataCount(), 5);
   std::set<std::string> names;
   for (int type = 1; type <= 5; ++type) {
@@ -156,8 +158,15 @@ TEST_F(LevelContentTest, FiveCharactersClimbWithTheirLevels) {
       const int id = type * 100 + level;
       EXPECT_TRUE(models.GetUpgradeCostType(id) == "Coin" || models.GetUpgradeCostType(id) == "Jewel");
       EXPECT_GT(models.GetUpgradeCost(id), 0);
-      EXPECT_LT(models.GetOppRunSpeed(id), models.GetRunSpeed(id));
-      if (level == 1) continue;
+      if (level == 1) {
+        EXPECT_LT(models.GetOppRunSpeed(id), models.GetRunSpeed(id)) << "a beginner's rivals drive below the kart";
+        continue;
+      }
+      // Rivals gain on the kart of their level as the levels rise, but stay within reach of
+      // the best kart a player can have.
+      EXPECT_GT(models.GetOppRunSpeed(id) - models.GetRunSpeed(id),
+                models.GetOppRunSpeed(id - 1) - models.GetRunSpeed(id - 1));
+      EXPECT_LE(models.GetOppRunSpeed(id), fastest + 2.0f);
       EXPECT_GT(models.GetRunSpeed(id), models.GetRunSpeed(id - 1));
       EXPECT_GT(models.GetAcceleration(id), models.GetAcceleration(id - 1));
       EXPECT_GT(models.GetShapeTime(id), models.GetShapeTime(id - 1));

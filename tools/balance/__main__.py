@@ -22,6 +22,9 @@ from sweep import sweep  # noqa: E402
 from tables import read_characters, read_levels, read_missions, step_price  # noqa: E402
 from verdict import figures, verdict  # noqa: E402
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "levels"))
+from design_characters import COINS_PER_JEWEL  # noqa: E402
+
 ROOT = Path(__file__).resolve().parent.parent.parent
 
 
@@ -62,10 +65,24 @@ def _price_lines(characters, start):
                                                       for level in range(1, 5))) if cur == currency)
         every = sum(cost for cur, cost in filter(None, (step_price(characters, type_id * 100 + level)
                                                         for type_id in {m // 100 for m in characters}
-                                                        for level in range(0, 5))) if cur == currency)
+                                                        for level in range(0 if type_id != start // 100 else 1, 5)))
+                    if cur == currency)
         lines[currency] = [(f"every step of {characters[start].name}: {own}", own),
                            (f"every character, every step: {every}", every)]
     return lines
+
+
+def _prices(characters, start):
+    """(name, [(currency, cost) per step from unlocking to the top], whether no step costs less
+    than the one before) per character; the starting character's unlock is None (it is owned
+    from the start) and a jewel counts COINS_PER_JEWEL coins."""
+    table = []
+    for kind in sorted({model // 100 for model in characters}):
+        steps = [step_price(characters, kind * 100 + level) if kind != start // 100 or level else None
+                 for level in range(0, 5)]
+        charged = [cost * (COINS_PER_JEWEL if currency == "Jewel" else 1) for currency, cost in filter(None, steps)]
+        table.append((characters[kind * 100 + 1].name, steps, all(a <= b for a, b in zip(charged, charged[1:]))))
+    return table
 
 
 def main():
@@ -110,7 +127,8 @@ def main():
     pictures = options.out / "balance"
     pictures.mkdir(parents=True, exist_ok=True)
     charts.win_rates(pictures / "win-rate.png", options.levels, states_by_level, held_rates, names)
-    charts.difficulty_curve(pictures / "difficulty.png", options.levels, states_by_level, names)
+    modes = {level: levels_table[level].mode for level in options.levels}
+    charts.difficulty_curve(pictures / "difficulty.png", options.levels, states_by_level, names, modes)
     charts.income_against_prices(pictures / "income.png", career, _price_lines(characters, start))
     command = "tools/balance" + ("" if options.levels == list(range(1, 41)) else
                                  f" --levels {options.levels[0]}-{options.levels[-1]}") + (
@@ -120,7 +138,8 @@ def main():
         "verdicts": verdicts, "names": names, "career": career, "failed": failed, "seeds": options.seeds,
         "runs": sum(len(races) for races in results.values()) + len(career.races),
         "seconds": time.monotonic() - began, "command": command, "missions": missions,
-        "modes": {level: levels_table[level].mode for level in options.levels}})
+        "modes": modes,
+        "prices": _prices(characters, start), "coins_per_jewel": COINS_PER_JEWEL})
     for run in failed:
         print(f"tools/balance: level {run.level} seed {run.seed}: {run.problem}", file=sys.stderr)
     print(f"tools/balance: wrote {options.out / 'balance.md'}")

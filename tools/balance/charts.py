@@ -1,6 +1,7 @@
 """The report's PNG charts."""
 
 import itertools
+import math
 
 import matplotlib
 
@@ -16,17 +17,20 @@ def _save(figure, path):
     plt.close(figure)
 
 
-def difficulty_curve(path, levels, states_by_level, names):
+def difficulty_curve(path, levels, states_by_level, names, modes):
+    """Time used of the limit (an elimination always runs its clock out, so it is left out of
+    that curve) and the mean place, per upgrade state."""
     figure, (time_axis, rank_axis) = plt.subplots(2, 1, figsize=(11, 7), sharex=True)
     for index, first in enumerate(states_by_level[levels[0]]):
-        shares = [states_by_level[level][index].time_share for level in levels]
+        shares = [math.nan if modes[level] == "Weedout" else states_by_level[level][index].time_share
+                  for level in levels]
         ranks = [states_by_level[level][index].mean_rank for level in levels]
         label = names(first.model_id)
         time_axis.plot(levels, shares, marker="o", markersize=3, label=label)
         rank_axis.plot(levels, ranks, marker="o", markersize=3, label=label)
     time_axis.axhline(1.0, color="grey", linestyle="--", linewidth=1)
     time_axis.set_ylabel("race time / level's time limit")
-    time_axis.set_title("Difficulty: time used of the limit and place, per upgrade state")
+    time_axis.set_title("Difficulty: time used of the limit (eliminations left out) and place, per upgrade state")
     time_axis.legend(fontsize=8, ncol=5)
     rank_axis.set_ylabel("mean place (1 = first)")
     rank_axis.invert_yaxis()
@@ -63,7 +67,7 @@ def income_against_prices(path, career, price_lines):
               "Jewel": list(itertools.accumulate(entry.jewels_earned for entry in career.races))}
     for axis, currency in zip(axes, ("Coin", "Jewel")):
         axis.plot(numbers, earned[currency], color="tab:blue",
-                  label=f"{currency.lower()}s earned (races, sign-in), net of skills the bot bought")
+                  label=f"{currency.lower()}s earned (races and stars, sign-in, wheel, achievements)")
         for label, total in price_lines[currency]:
             axis.axhline(total, linestyle=":", linewidth=1, color="tab:red")
             axis.text(numbers[0] if numbers else 0, total, " " + label, fontsize=7, va="bottom", color="tab:red")

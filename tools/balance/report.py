@@ -22,15 +22,24 @@ def _career_lines(career, names):
     else:
         outcome = f"**finishes level {career.last_level}**"
     held = races[-1].model_id if races else 0
-    bought = [model for entry in races for model in entry.bought]
+    bought = [(entry.number, model) for entry in races for model in entry.bought]
+    sources = ("race", "sign-in", "wheel", "achievements")
+    income = {source: {currency: (sum(getattr(entry.race, currency) for entry in races) if source == "race"
+                                  else career.income(source, currency)) for currency in ("coins", "jewels")}
+              for source in sources}
     lines = [
         f"- The career {outcome}: {len(races)} races over {career.days} days "
-        f"({len(races) - retries} won, {retries} lost and raced again), {career.sign_in_days} sign-ins collected.",
-        f"- Upgrades bought by the greedy rule: {', '.join(names(model) for model in bought) or 'none'}; "
-        f"it ends on {names(held)}.",
+        f"({len(races) - retries} won, {retries} lost and raced again), {career.sign_in_days} sign-ins collected, "
+        f"{career.collected.get('wheel', 0)} wheel spins, {career.collected.get('achievements', 0)} collections of "
+        "achievement tiers.",
+        "- Income: " + "; ".join(f"{source} {income[source]['coins']:,} coins and {income[source]['jewels']:,} jewels"
+                                 for source in sources) + ".",
+        f"- Bought by the greedy rule (after race): {', '.join(f'{names(model)} ({number})' for number, model in bought) or 'none'}; "
+        f"it races on {names(held)} to the end.",
     ]
-    most = sorted({entry.race.level for entry in races}, key=lambda level: -career.attempts(level))[:3]
-    if most and career.attempts(most[0]) > 1:
+    most = sorted((level for level in {entry.race.level for entry in races} if career.attempts(level) > 1),
+                  key=lambda level: (-career.attempts(level), level))[:3]
+    if most:
         lines.append("- Most raced levels: " + ", ".join(f"{level} ({career.attempts(level)} races)" for level in most))
     else:
         lines.append("- Every level it reached was won at its first race.")
@@ -64,8 +73,11 @@ def write(path, context):
         + ("." if not context["failed"] else " (listed at the end)."),
         "",
         "The greedy rule: after every race, step the raced character up as long as the wallet pays for the next "
-        "step. A day is one full stamina bar (10 races); the sign-in is collected at the start of each day on the "
-        "game's `--clock`. A level lost 12 times in a row ends the career there.",
+        "step; once it is at its top, unlock and step the other characters in the table's order the same way. A "
+        "day is one full stamina bar (10 races, six minutes apart on the game's `--clock`); the sign-in is "
+        "collected at the day's first race, the lucky wheel's free spin whenever one is ready before a race, and "
+        "every achievement tier as soon as it is reached. The bot fires skills only from its stock: it never "
+        "spends jewels in a race. A level lost 12 times in a row ends the career there.",
         "",
         "## Charts",
         "",
@@ -78,10 +90,10 @@ def write(path, context):
         "## Levels",
         "",
         "Win rate per upgrade state; *held* is the character the career raced the level with first. Time is the "
-        "starting character's race time over the level's time limit; coins and jewels are what a first race of "
-        "the level with it earned on average (race, stars and their gifts), net of the skills the bot bought with "
-        "jewels once its stock ran out, which is why some jewel figures are negative. *Missed* counts the starting "
-        "character's runs that did not achieve each mission.",
+        "starting character's race time over the level's time limit (a rank race's par time, an elimination's "
+        "four intervals); coins and jewels are what a first race of the level with it earned on average (race, "
+        "stars and their gifts; nothing when it lost). *Missed* counts the starting character's runs that did not "
+        "achieve each mission.",
         "",
         "| Level | Mode | " + " | ".join(state_names) + " | Held | Stars | Time | Coins | Jewels | Missed | Verdict |",
         "|---" * (len(state_names) + 9) + "|",
@@ -93,6 +105,12 @@ def write(path, context):
             + f" | {names(held[level])} | {max(s.best_stars for s in states)} | {start.time_share:.2f} | "
             f"{start.mean_coins:.0f} | {start.mean_jewels:.1f} | {_missed(start, context['missions'])} | "
             f"{verdicts[level]} |")
+    out += ["", "## Prices", "", "What each step of each character costs, from unlocking it to its top level "
+            f"(a jewel counted as {context['coins_per_jewel']} coins to compare the steps).", "",
+            "| Character | unlock | to 2 | to 3 | to 4 | to 5 | Rises |", "|---" * 7 + "|"]
+    for name, steps, rises in context["prices"]:
+        out.append(f"| {name} | " + " | ".join(f"{step[1]:,} {step[0].lower()}s" if step else "owned at the start"
+                                               for step in steps) + f" | {'yes' if rises else '**no**'} |")
     out += ["", "## Career, level by level", "", "| Level | Races | First raced on day | With | Bought after it |",
             "|---|---|---|---|---|"]
     for level in sorted({entry.race.level for entry in career.races}):

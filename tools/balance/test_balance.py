@@ -6,6 +6,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import career  # noqa: E402
 from game import Race  # noqa: E402
 from summary import SummaryError, parse_summary  # noqa: E402
 from tables import Character, Level, step_price  # noqa: E402
@@ -94,6 +95,48 @@ class StepPriceTest(unittest.TestCase):
         self.assertEqual(step_price(self.characters, 201), ("Coin", 3000))
         self.assertIsNone(step_price(self.characters, 205))
         self.assertIsNone(step_price(self.characters, 301))
+
+
+class FakeProfile:
+    """The profile tool's answers for the greedy rule: a wallet of coins and the owned ids."""
+
+    def __init__(self, coins, owned, characters):
+        self.coins, self.owned, self.characters, self.selected = coins, dict(owned), characters, None
+
+    def show(self, _):
+        return {"owned": sorted(self.owned.values())}
+
+    def profile(self, _, command, model_id):
+        if command == "own":
+            self.selected = model_id
+            return True
+        _, cost = step_price(self.characters, model_id)
+        if cost > self.coins:
+            return False
+        self.coins -= cost
+        self.owned[model_id // 100] = model_id + 1
+        self.selected = model_id + 1
+        return True
+
+
+class GreedyRuleTest(unittest.TestCase):
+    characters = {kind * 100 + level: Character(kind * 100 + level, name, "Coin", 100 * kind * level, 40, 3)
+                  for kind, name in ((1, "Tobi"), (2, "Brix"), (3, "Otto")) for level in (1, 2, 3)}
+
+    def test_the_raced_character_first_then_the_others_in_order_until_the_wallet_runs_out(self):
+        cases = [
+            # coins, owned, raced: what it buys, what is raced next, what stays selected
+            (250, {1: 101}, 101, [102], 102, None),
+            (300, {1: 101}, 101, [102, 103], 103, None),
+            (300 + 800 + 100, {1: 101}, 101, [102, 103, 201, 202, 203], 103, 103),
+            (300 + 800 + 300, {1: 101}, 101, [102, 103, 201, 202, 203, 301], 103, 103),
+            (300, {1: 103, 2: 203}, 103, [301], 103, 103),
+        ]
+        for coins, owned, raced, bought, racing, selected in cases:
+            with self.subTest(coins=coins, owned=owned):
+                game = FakeProfile(coins, owned, self.characters)
+                self.assertEqual(career._spend(game, None, self.characters, raced), (racing, bought))
+                self.assertEqual(game.selected if selected else None, selected)
 
 
 if __name__ == "__main__":

@@ -10,8 +10,8 @@ WuJingScenepathData and WuJingConfigData are the endless race's. The endless dra
 the last scenery row, so that row repeats the first one and says so.
 
 The item group lists ("Content", "IDList") come from tools/items/groups.txt, which
-design_items.py turns into the item group table; missions are left to the results screen's
-table. Run from anywhere after design_tracks.py.
+design_items.py turns into the item group table; the missions name rows of MissionData. Run
+from anywhere after design_tracks.py.
 """
 import math
 import os
@@ -59,6 +59,46 @@ TRACK_OF_LEVEL = {
     24: 11, 31: 11, 37: 11,          # Maple Ridge
 }
 
+# Each level's missions as (MissionData id, target). Coin targets grow with what a race's item
+# groups hand out; bumps and prop hits allowed shrink as the levels get harder. A rank race is
+# won at its ranking mission's place (2 first, 3 top two, 4 top three).
+MISSIONS = [
+    ((3, 2), (5, 45), (6, 6)), ((1, 0), (5, 50), (6, 6)), ((4, 3), (5, 55), (6, 6)), ((2, 1), (9, 1), (8, 4)),
+    ((4, 3), (5, 65), (6, 6)), ((1, 0), (10, 2), (8, 4)), ((2, 1), (5, 75), (6, 6)), ((4, 3), (7, 1), (8, 4)),
+    ((3, 2), (5, 85), (6, 5)), ((2, 1), (9, 1), (8, 4)), ((3, 2), (5, 95), (6, 5)), ((1, 0), (10, 3), (8, 4)),
+    ((2, 1), (5, 105), (6, 5)), ((3, 2), (7, 2), (8, 4)), ((2, 1), (5, 115), (6, 5)), ((3, 2), (9, 2), (8, 3)),
+    ((3, 2), (5, 125), (6, 4)), ((1, 0), (10, 4), (8, 3)), ((3, 2), (5, 135), (6, 4)), ((2, 1), (7, 2), (8, 3)),
+    ((2, 1), (5, 145), (6, 4)), ((3, 2), (9, 2), (8, 3)), ((1, 0), (5, 155), (6, 4)), ((3, 2), (10, 5), (8, 3)),
+    ((2, 1), (5, 165), (6, 3)), ((2, 1), (7, 3), (8, 3)), ((2, 1), (5, 175), (6, 3)), ((1, 0), (9, 2), (8, 3)),
+    ((2, 1), (5, 185), (6, 3)), ((2, 1), (10, 5), (8, 2)), ((2, 1), (5, 195), (6, 3)), ((2, 1), (7, 3), (8, 2)),
+    ((2, 1), (5, 205), (6, 2)), ((1, 0), (9, 3), (8, 2)), ((2, 1), (5, 215), (6, 2)), ((2, 1), (10, 6), (8, 2)),
+    ((2, 1), (5, 225), (6, 2)), ((1, 0), (7, 4), (8, 2)), ((2, 1), (5, 235), (6, 2)), ((2, 1), (9, 3), (8, 2)),
+]
+assert len(MISSIONS) == 40
+
+# The starting kart's top speed and the top speed of the best kart of the starting character;
+# a player who upgrades as the coins come holds the best one this far into the levels.
+KART_SPEEDS = (46.0, 58.0)
+HELD_TOP_AT = 0.75
+# What a good race averages over the kart's top speed (a bot's races of every level measured it).
+RACE_PACE = 1.15
+# The time allowed over the race time at that pace, at the first level and the last.
+SLACK = (1.6, 1.3)
+
+
+def field(types, strength, duel):
+    """Opponent model ids of the character types `types` for a field of `strength`, from 1.0
+    (everyone at level 1) to 5.0 (everyone at level 5): every opponent at the whole part, and
+    the fraction of them at the end of the list one level up, so the field grows stronger a
+    little with every level. A duel races one of them (the second stands in when the player
+    drives the first), so both take the strength rounded."""
+    if duel:
+        return [kind * 100 + round(strength) for kind in types]
+    base = min(5, int(strength))
+    raised = round((strength - base) * len(types)) if base < 5 else 0
+    return [kind * 100 + base + (1 if i >= len(types) - raised else 0) for i, kind in enumerate(types)]
+
+
 # Fruits early, herbs later (RewardData ids).
 DROPS = [(10, 11), (11, 12), (12, 13), (13, 14), (14, 15)]
 
@@ -97,19 +137,22 @@ def main():
     for level, (planned_track, mode, laps, types) in enumerate(PLAN, start=1):
         track = TRACK_OF_LEVEL.get(level, planned_track)
         progress = (level - 1) / 39.0
-        model_level = min(5, 1 + (level - 1) // 8)
-        opponents = "|".join(str(t * 100 + model_level) for t in types)
-        # The top speed a player has by now, and how much of it a real race averages.
-        expected_speed = 46.0 + 10.0 * progress
-        average = 0.82 * expected_speed
-        slack = 1.35 - 0.22 * progress
+        opponents = "|".join(map(str, field(types, 1.0 + 4.0 * progress, mode == D)))
+        # The top speed of the kart a player who upgrades as the coins come has by now, and what
+        # a good race averages with it: the pads, boxes and speed-ups on the road take it past
+        # the kart's own top speed.
+        held_speed = KART_SPEEDS[0] + (KART_SPEEDS[1] - KART_SPEEDS[0]) * min(1.0, progress / HELD_TOP_AT)
+        average = RACE_PACE * held_speed
+        # The time allowed over that race's time: generous at first, tight at the end.
+        slack = SLACK[0] + (SLACK[1] - SLACK[0]) * progress
         if mode == W:
             use_time = round(30 - 10 * progress)  # seconds between eliminations
             total = 4 * use_time
         else:
             race_seconds = laps * lengths[track] / average
             use_time = math.ceil(race_seconds * slack) if mode == T else 0
-            total = math.ceil(race_seconds * 1.3)
+            # A par time: the limit of a timed race, and what a rank race would allow.
+            total = math.ceil(race_seconds * slack)
         note = f"{mode} on {SCENERY[track]}" + (f" {laps} laps" if laps else "")
         groups = "|".join(map(str, level_groups[level]))
         game_rows.append([level, note, groups, use_time, max(laps, 1), opponents, mode,
@@ -120,7 +163,10 @@ def main():
         coins = 200 + 20 * level
         # Opponents stay within a tighter band early on, so a beginner is never left behind.
         ahead = round(120 + 120 * progress)
-        level_rows.append([level, "|".join(map(str, drops)), counts, "", "",
+        missions = MISSIONS[level - 1]
+        level_rows.append([level, "|".join(map(str, drops)), counts,
+                           "|".join(str(mission) for mission, _ in missions),
+                           "|".join(str(target) for _, target in missions),
                            f"1={coins}", f"1={coins * 2}|2={1 + level // 10}",
                            f"1={coins * 3}|2={2 + level // 8}|3={1 + level // 20}",
                            f"LevelIcon_{SCENERY[track]}", ahead, ahead, total, 0, "", ""])

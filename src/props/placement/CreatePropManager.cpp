@@ -300,20 +300,24 @@ std::vector<std::pair<int, float>> CreatePropManager::LaidGroups(float span) {
 }
 
 std::map<std::string, int, std::less<>> CreatePropManager::ItemsAtOnce() {
-  constexpr float kWindow = kCreateAhead + kRecycleBehind;
-  // A traffic car of a kind at least as fast as the player could stay for the whole race.
   const float playerSpeed = playerCarMove ? playerCarMove->origMaxSpeed : 0.0f;
+  // The window moves only every kStepInterval steps and lays ahead before it takes back
+  // behind, so an item can outstay it by what the player drives between two moves, at most
+  // at a speed-up's pace.
+  const float window = kCreateAhead + kRecycleBehind +
+                        kStepInterval * GetWorld().time.fixedDeltaTime * playerSpeed * CarMove::kSpeedUpFactor;
+  // A traffic car of a kind at least as fast as the player could stay for the whole race.
   const auto stretchOf = [&](std::string_view prefab) -> float {
     for (const TrafficKind& kind : TrafficKinds::All())
       if (kind.name == prefab) {
         if (kind.speed >= playerSpeed) return std::numeric_limits<float>::infinity();
-        return kWindow + kind.speed * kWindow / (playerSpeed - kind.speed);
+        return window + kind.speed * window / (playerSpeed - kind.speed);
       }
-    return kWindow;
+    return window;
   };
   // Every item laid, by prefab, along the road.
   std::map<std::string, std::vector<float>, std::less<>> along;
-  float longest = kWindow;
+  float longest = window;
   std::map<std::string, float, std::less<>> stretches;
   for (int id : groupIds)
     for (const ItemContentStru& item : GroupItems(id))
@@ -351,7 +355,7 @@ std::map<std::string, int, std::less<>> CreatePropManager::ItemsAtOnce() {
     if (!item.prefabName.empty()) ++inserted[item.prefabName];
   for (const auto& [prefab, count] : inserted) {
     const float stretch = stretches[prefab];
-    const float span = std::isfinite(stretch) ? stretch : kWindow;
+    const float span = std::isfinite(stretch) ? stretch : window;
     atOnce[prefab] += count * (static_cast<int>(std::floor(span / kInsertSpacing)) + 1);
   }
   return atOnce;
