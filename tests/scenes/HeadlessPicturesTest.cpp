@@ -78,10 +78,12 @@ static_assert(sizeof(InterfaceQuad) == 4 * sizeof(InterfaceVertex) + sizeof(Colo
 
 class HeadlessPicturesTest : public test::ProfileFixture {
  protected:
-  // The game from a fresh profile on the headless machine, drawn by `renderer`, until the
-  // race's results or `frames` frames; the race's summary line, if one was raced.
+  // The game from a fresh profile past the tutorial on the headless machine, drawn by
+  // `renderer`, until the race's results or `frames` frames; the race's summary line, if one
+  // was raced.
   static std::string Play(FrameRecorder& renderer, SceneType scene, long long frames) {
     PlayerData::ResetInstance();
+    PastTheTutorial();
     AudioManger::ResetInstance();
     GlobalConst::FirstIn = true;
     GlobalConst::IsReady = false;
