@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -102,6 +103,7 @@ float TrackGround::HeightAt(float x, float z) const {
 
 MeshData TrackGround::BuildMesh(Color color) const {
   MeshBuilder builder;
+  builder.ReserveTriangles(static_cast<std::size_t>(rows) * columns * 2);
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < columns; ++i) {
       const float x0 = origin.x + i * cell, x1 = x0 + cell, z0 = origin.y + j * cell, z1 = z0 + cell;
@@ -110,7 +112,7 @@ MeshData TrackGround::BuildMesh(Color color) const {
       builder.AddTriangle(a, b, d, color);
       builder.AddTriangle(b, c, d, color);
     }
-  return builder.mesh;
+  return std::move(builder.mesh);
 }
 
 MeshData TrackGround::BuildSheet(Color color, float height) const {
@@ -124,5 +126,5 @@ MeshData TrackGround::BuildSheet(Color color, float height) const {
       const float x0 = origin.x + i * size.x, x1 = x0 + size.x, z0 = origin.y + j * size.y, z1 = z0 + size.y;
       builder.AddQuad({x0, height, z0}, {x0, height, z1}, {x1, height, z1}, {x1, height, z0}, color);
     }
-  return builder.mesh;
+  return std::move(builder.mesh);
 }
