@@ -33,7 +33,12 @@ if(CURL_FOUND)
 endif()
 
 if(ORVIK_WINDOW)
+  # The window opens SDL when it is first made (SdlLibrary), so the game takes only its header;
+  # a test that calls SDL itself links it.
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+  add_library(orvik::sdl_header INTERFACE IMPORTED)
+  target_include_directories(orvik::sdl_header INTERFACE ${SDL2_INCLUDE_DIRS})
+  target_compile_options(orvik::sdl_header INTERFACE ${SDL2_CFLAGS_OTHER})
   add_library(orvik::sdl INTERFACE IMPORTED)
   target_link_libraries(orvik::sdl INTERFACE PkgConfig::SDL2)
   # The sound card opens SDL_mixer when it starts (SdlMixerLibrary), so the game takes only its

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "services/remote/RemoteFiles.h"
 
@@ -47,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (cached.value) CheckGames(*cached.value);
   const Parsed<MoreGamesUpdate> flag = RemoteFiles::ParseUpdateFlag(text);
   if (flag.value) Check(flag.value->version >= 0);
-  if (const auto png = RemoteFiles::PngSize(text)) Check(png->first > 0 && png->second > 0);
+  if (const auto png = orvik::PngSize(text)) Check(png->first > 0 && png->second > 0);
   return 0;
 }

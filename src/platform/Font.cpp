@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "platform/Log.h"
 #include "platform/Utf8.h"
@@ -28,17 +27,25 @@ struct Font::Face {
   stbtt_fontinfo info{};
 };
 
-std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, float pixelHeight) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, float pixelHeight, Pixels pixels) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size < 0) {
     Log::Error("font ", file.string(), " cannot be opened");
     return nullptr;
   }
-  std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return FromBytes(std::move(bytes), pixelHeight, file.filename().string());
+  // In one piece: a byte at a time through the stream was a tenth of a headless start-up.
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    Log::Error("font ", file.string(), " cannot be read");
+    return nullptr;
+  }
+  return FromBytes(std::move(bytes), pixelHeight, file.filename().string(), pixels);
 }
 
-std::unique_ptr<Font> Font::FromBytes(std::vector<unsigned char> bytes, float pixelHeight, std::string name) {
+std::unique_ptr<Font> Font::FromBytes(std::vector<unsigned char> bytes, float pixelHeight, std::string name,
+                                      Pixels pixels) {
   if (!(pixelHeight >= 1.0f && pixelHeight <= 512.0f)) {
     Log::Error("font ", name, ": pixel height ", pixelHeight, " is out of range 1..512");
     return nullptr;
@@ -51,10 +58,10 @@ std::unique_ptr<Font> Font::FromBytes(std::vector<unsigned char> bytes, float pi
     Log::Error("font ", name, " is not a TrueType font");
     return nullptr;
   }
-  return std::unique_ptr<Font>(new Font(std::move(face), pixelHeight, std::move(name)));
+  return std::unique_ptr<Font>(new Font(std::move(face), pixelHeight, std::move(name), pixels));
 }
 
-Font::Font(std::unique_ptr<Face> ownedFace, float height, std::string fontName)
+Font::Font(std::unique_ptr<Face> ownedFace, float height, std::string fontName, Pixels pixels)
     : face(std::move(ownedFace)), name(std::move(fontName)), pixelHeight(height) {
   fontScale = stbtt_ScaleForPixelHeight(&face->info, pixelHeight);
   int ascentUnits = 0, descentUnits = 0, gapUnits = 0;
@@ -64,10 +71,8 @@ Font::Font(std::unique_ptr<Face> ownedFace, float height, std::string fontName)
   lineGap = static_cast<float>(gapUnits) * fontScale;
 
   atlas.width = kAtlasWidth;
-  atlas.height = kFirstAtlasHeight;
-  atlas.rgba.assign(static_cast<std::size_t>(kAtlasWidth) * kFirstAtlasHeight * 4, 0);
-  for (std::size_t i = 0; i < atlas.rgba.size(); i += 4)
-    atlas.rgba[i] = atlas.rgba[i + 1] = atlas.rgba[i + 2] = 255;
+  atlas.pixels = pixels;
+  GrowAtlas(kFirstAtlasHeight);
   shelf = {kGlyphPadding, kGlyphPadding};
 
   // Glyph 0 is the font's missing-glyph box; every unknown code point borrows it.
@@ -92,17 +97,22 @@ bool Font::Reserve(glm::ivec2 size, glm::ivec2& position) {
     int height = atlas.height;
     while (height < bottom) height *= 2;
     if (height > kLargestAtlasHeight) return false;
-    // The atlas keeps its width, so growing it only appends rows.
-    std::vector<std::uint8_t> grown(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0);
-    for (std::size_t i = 0; i < grown.size(); i += 4) grown[i] = grown[i + 1] = grown[i + 2] = 255;
-    std::copy(atlas.rgba.begin(), atlas.rgba.end(), grown.begin());
-    atlas.rgba = std::move(grown);
-    atlas.height = height;
+    GrowAtlas(height);
   }
   position = shelf;
   shelf.x += size.x + kGlyphPadding;
   shelfHeight = std::max(shelfHeight, size.y);
   return true;
+}
+
+void Font::GrowAtlas(int height) {
+  atlas.height = height;
+  if (atlas.pixels == Pixels::SizeOnly) return;
+  // The atlas keeps its width, so growing it only appends rows.
+  std::vector<std::uint8_t> grown(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0);
+  for (std::size_t i = 0; i < grown.size(); i += 4) grown[i] = grown[i + 1] = grown[i + 2] = 255;
+  std::copy(atlas.rgba.begin(), atlas.rgba.end(), grown.begin());
+  atlas.rgba = std::move(grown);
 }
 
 bool Font::Bake(char32_t codePoint) {
@@ -132,13 +142,7 @@ bool Font::Bake(char32_t codePoint) {
       byCodePoint.emplace(codePoint, 0);
       return false;
     }
-    std::vector<unsigned char> coverage(static_cast<std::size_t>(size.x) * size.y);
-    stbtt_MakeGlyphBitmap(&face->info, coverage.data(), size.x, size.y, size.x, fontScale, fontScale,
-                          glyphIndex);
-    for (int y = 0; y < size.y; ++y)
-      for (int x = 0; x < size.x; ++x)
-        atlas.rgba[(static_cast<std::size_t>(position.y + y) * kAtlasWidth + position.x + x) * 4 + 3] =
-            coverage[static_cast<std::size_t>(y) * size.x + x];
+    if (atlas.pixels == Pixels::Painted) Paint(glyphIndex, position, size);
     glyph.atlasMin = position;
     glyph.atlasMax = position + size;
     // stb_truetype's boxes run downwards from the baseline; the interface's y runs up.
@@ -152,6 +156,15 @@ bool Font::Bake(char32_t codePoint) {
   byCodePoint.emplace(codePoint, static_cast<std::uint32_t>(glyphs.size()));
   glyphs.push_back(glyph);
   return true;
+}
+
+void Font::Paint(int glyphIndex, glm::ivec2 position, glm::ivec2 size) {
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(size.x) * size.y);
+  stbtt_MakeGlyphBitmap(&face->info, coverage.data(), size.x, size.y, size.x, fontScale, fontScale, glyphIndex);
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x)
+      atlas.rgba[(static_cast<std::size_t>(position.y + y) * kAtlasWidth + position.x + x) * 4 + 3] =
+          coverage[static_cast<std::size_t>(y) * size.x + x];
 }
 
 void Font::RefreshUvs() {

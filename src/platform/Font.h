@@ -71,10 +71,13 @@ struct TextLayout {
 class Font {
  public:
   // Code points baked on creation: printable ASCII and Latin-1. Others are baked by Prepare.
-  static std::unique_ptr<Font> Load(const std::filesystem::path& file, float pixelHeight);
+  // A font of sizes alone (Pixels::SizeOnly) places every glyph in its atlas exactly as a
+  // painted one, for a renderer that never reads the atlas, and rasterises none.
+  static std::unique_ptr<Font> Load(const std::filesystem::path& file, float pixelHeight,
+                                    Pixels pixels = Pixels::Painted);
   // `name` only labels log lines. nullptr with a log line for data that is not a font.
   static std::unique_ptr<Font> FromBytes(std::vector<unsigned char> bytes, float pixelHeight,
-                                         std::string name);
+                                         std::string name, Pixels pixels = Pixels::Painted);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -100,16 +103,19 @@ class Font {
   // spaces (a word longer than the width is broken between glyphs).
   void Layout(std::string_view utf8, const TextLayoutOptions& options, TextLayout& out) const;
 
-  // White pixels whose alpha is the glyph coverage, so a quad's colour tints the text.
+  // White pixels whose alpha is the glyph coverage, so a quad's colour tints the text; its
+  // size alone in a font of sizes alone.
   const TextureData& Atlas() const { return atlas; }
   // Grows each time the atlas changes.
   int AtlasVersion() const { return atlasVersion; }
 
  private:
   struct Face;
-  Font(std::unique_ptr<Face> face, float pixelHeight, std::string name);
+  Font(std::unique_ptr<Face> face, float pixelHeight, std::string name, Pixels pixels);
   bool Bake(char32_t codePoint);
   bool Reserve(glm::ivec2 size, glm::ivec2& position);
+  void GrowAtlas(int height);
+  void Paint(int glyphIndex, glm::ivec2 position, glm::ivec2 size);
   void RefreshUvs();
   float Scale(float size) const { return size > 0.0f ? size / (ascent + descent) : 1.0f; }
 

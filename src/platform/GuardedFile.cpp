@@ -57,13 +57,22 @@ bool GuardedFile::Save(std::string_view text) {
     return false;
   }
   std::optional<std::string> backupFailure;
+  bool unchanged = false;
   if (Files::Exists(fileName)) {
     const std::optional<std::string> previous = Files::ReadFile(*path);
-    backupFailure = previous ? Files::TryWriteFileAtomic(*backup, *previous) : "cannot read " + fileName;
+    // A save point that changed nothing leaves both files as writing them would have, and
+    // writes only what they lack: most of a start-up's saves change nothing, and each write
+    // waits for the disk twice.
+    unchanged = previous && *previous == text;
+    const bool backupLevel = unchanged && Files::Exists(backupName) && Files::ReadFile(*backup) == previous;
+    if (!backupLevel)
+      backupFailure = previous ? Files::TryWriteFileAtomic(*backup, *previous) : "cannot read " + fileName;
   }
-  if (const std::optional<std::string> failure = Files::TryWriteFileAtomic(*path, text)) {
-    SaveFailures::Report(what, false, *failure);
-    return false;
+  if (!unchanged) {
+    if (const std::optional<std::string> failure = Files::TryWriteFileAtomic(*path, text)) {
+      SaveFailures::Report(what, false, *failure);
+      return false;
+    }
   }
   if (backupFailure) Log::Warning(what, ": the previous file could not be kept as ", backupName, ": ", *backupFailure);
   SaveFailures::Report(what, true);

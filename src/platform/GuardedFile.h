@@ -26,6 +26,8 @@ class GuardedFile {
   // when neither exists or both are refused.
   Source Load(const Check& check);
   // False when the text could not be written or saving is blocked; the files are untouched.
+  // When the file holds the text already it is not written again (its backup is, if it
+  // differs), so both end as a save leaves them.
   bool Save(std::string_view text);
   // Keeps every file where it is for the rest of the session: saves fail with `reason`.
   void Block(std::string reason);

@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -28,6 +29,19 @@ std::optional<TextureData> DecodePng(std::string_view bytes, std::string_view na
   picture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
   std::memcpy(picture.rgba.data(), pixels.get(), picture.rgba.size());
   return picture;
+}
+
+std::optional<std::pair<int, int>> PngSize(std::string_view bytes) {
+  constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 24 || !bytes.starts_with(signature) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  const std::uint32_t width = word(16), height = word(20);
+  if (width == 0 || height == 0 || width > 1u << 30 || height > 1u << 30) return std::nullopt;
+  return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
 }
 
 }  // namespace orvik

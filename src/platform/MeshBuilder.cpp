@@ -32,6 +32,15 @@ void MeshBuilder::AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, Co
   AddFace(corners, 4, color, glm::mat4(1.0f));
 }
 
+void MeshBuilder::ReserveTriangles(std::size_t count) {
+  const std::size_t corners = mesh.positions.size() + 3 * count;
+  mesh.positions.reserve(corners);
+  mesh.normals.reserve(corners);
+  mesh.colors.reserve(corners);
+  mesh.uvs.reserve(corners);
+  mesh.indices.reserve(mesh.indices.size() + 3 * count);
+}
+
 void MeshBuilder::AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color) {
   const glm::vec3 corners[3] = {a, b, c};
   AddFace(corners, 3, color, glm::mat4(1.0f));

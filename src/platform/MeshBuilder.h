@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include <glm/glm.hpp>
 
 #include "platform/Render.h"
@@ -14,6 +16,9 @@ class MeshBuilder {
   // A flat quad a-b-c-d (corners in order round it); its front is the side cross(b-a, c-a).
   void AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, Color color);
   void AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color);
+  // Room for this many more triangles, for a big mesh whose size is known: growing its arrays
+  // as it is built would hold up to twice its memory, and its old arrays beside the new ones.
+  void ReserveTriangles(std::size_t count);
   void AddBox(glm::vec3 centre, glm::vec3 size, Color color, const glm::mat4& transform = glm::mat4(1.0f));
   // Along +Y from the base centre.
   void AddCylinder(glm::vec3 base, float radius, float height, int sides, Color color,

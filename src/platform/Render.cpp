@@ -46,6 +46,11 @@ bool ValidateTexture(const TextureData& texture, std::string& error) {
     error = Log::Join("size ", texture.width, " x ", texture.height);
     return false;
   }
+  if (texture.pixels == Pixels::SizeOnly) {
+    if (texture.rgba.empty()) return true;
+    error = Log::Join(texture.rgba.size(), " bytes for a texture of its size alone");
+    return false;
+  }
   const std::size_t expected =
       static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
   if (texture.rgba.size() != expected) {

@@ -40,13 +40,18 @@ struct MeshData {
 // says what is wrong and the renderers refuse the upload with a log line.
 bool ValidateMesh(const MeshData& mesh, std::string& error);
 
+// Whether a texture carries its pixels. A renderer that draws none (the headless one) takes
+// textures by their size alone, so what only it sees is never painted or decoded.
+enum class Pixels : std::uint8_t { Painted, SizeOnly };
+
 // RGBA8 pixels, rows from top to bottom; uv (0, 0) is the top-left corner.
 struct TextureData {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba{};  // width * height * 4 bytes
+  std::vector<std::uint8_t> rgba{};  // width * height * 4 bytes; none when SizeOnly
   bool smooth = true;                // linear filtering; false picks the nearest texel
   bool repeat = false;               // wrap uvs outside [0, 1]; false clamps to the edge
+  Pixels pixels = Pixels::Painted;
 };
 
 bool ValidateTexture(const TextureData& texture, std::string& error);
@@ -189,6 +194,9 @@ class Renderer {
   // id or invalid data; the old triangles stay.
   virtual bool UpdateMesh(MeshId id, const MeshData& mesh) = 0;
   virtual void DestroyMesh(MeshId id) = 0;
+  // Painted when the renderer draws textures; SizeOnly when it only keeps their books, and
+  // then it takes textures of either kind.
+  virtual Pixels TexturePixels() const = 0;
   virtual TextureId CreateTexture(const TextureData& texture) = 0;
   virtual bool UpdateTexture(TextureId id, const TextureData& texture) = 0;
   virtual void DestroyTexture(TextureId id) = 0;

@@ -21,6 +21,14 @@ bool Check(const char* kind, std::uint32_t id, bool exists, const Data& data,
   return false;
 }
 
+bool ValidatePainted(const TextureData& texture, std::string& error) {
+  if (texture.pixels == Pixels::SizeOnly) {
+    error = Log::Join("a texture of its size alone (", texture.width, " x ", texture.height, ") has no pixels to draw");
+    return false;
+  }
+  return ValidateTexture(texture, error);
+}
+
 }  // namespace
 
 bool CheckNewMesh(const MeshData& mesh) { return Check("mesh", kNoMesh, true, mesh, &ValidateMesh); }
@@ -29,12 +37,12 @@ bool CheckMeshUpdate(MeshId id, bool exists, const MeshData& mesh) {
   return Check("mesh", id, exists, mesh, &ValidateMesh);
 }
 
-bool CheckNewTexture(const TextureData& texture) {
-  return Check("texture", kNoTexture, true, texture, &ValidateTexture);
+bool CheckNewTexture(const TextureData& texture, Pixels needed) {
+  return Check("texture", kNoTexture, true, texture, needed == Pixels::Painted ? &ValidatePainted : &ValidateTexture);
 }
 
-bool CheckTextureUpdate(TextureId id, bool exists, const TextureData& texture) {
-  return Check("texture", id, exists, texture, &ValidateTexture);
+bool CheckTextureUpdate(TextureId id, bool exists, const TextureData& texture, Pixels needed) {
+  return Check("texture", id, exists, texture, needed == Pixels::Painted ? &ValidatePainted : &ValidateTexture);
 }
 
 }  // namespace orvik

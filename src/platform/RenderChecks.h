@@ -7,7 +7,8 @@ namespace orvik {
 // same log line whichever renderer runs.
 bool CheckNewMesh(const MeshData& mesh);
 bool CheckMeshUpdate(MeshId id, bool exists, const MeshData& mesh);
-bool CheckNewTexture(const TextureData& texture);
-bool CheckTextureUpdate(TextureId id, bool exists, const TextureData& texture);
+// A renderer that needs Painted textures refuses one of its size alone.
+bool CheckNewTexture(const TextureData& texture, Pixels needed);
+bool CheckTextureUpdate(TextureId id, bool exists, const TextureData& texture, Pixels needed);
 
 }  // namespace orvik

@@ -33,7 +33,7 @@ SpriteImage Checker() {
 
 }  // namespace
 
-SpriteAtlas::SpriteAtlas() {
+SpriteAtlas::SpriteAtlas(Pixels kept) : pixels(kept) {
   Add(kPlaceholderName, Checker());
   Pack();
 }
@@ -44,6 +44,11 @@ void SpriteAtlas::Add(std::string_view name, SpriteImage image) {
     Log::Error("SpriteAtlas: picture \"", name, "\" has no valid pixels; left out");
     return;
   }
+  Put(name, std::move(image));
+}
+
+void SpriteAtlas::Put(std::string_view name, SpriteImage image) {
+  if (pixels == Pixels::SizeOnly) std::vector<std::uint8_t>().swap(image.rgba);
   if (auto found = index.find(name); found != index.end()) {
     entries[found->second].image = std::move(image);
     entries[found->second].packed = false;
@@ -78,21 +83,11 @@ void SpriteAtlas::Pack() {
   int height = 1;
   while (height < pen.y + shelf) height *= 2;
 
-  TextureData packed{.width = kAtlasWidth, .height = height};
-  packed.rgba.assign(static_cast<std::size_t>(kAtlasWidth * height * 4), 0);
+  TextureData packed{.width = kAtlasWidth, .height = height, .pixels = pixels};
+  if (pixels == Pixels::Painted) CopyPixels(places, packed);
   const glm::vec2 atlasSize(kAtlasWidth, height);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const SpriteImage& image = entries[i].image;
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    for (int y = -kPadding; y < image.height + kPadding; ++y) {
-      const std::uint8_t* from = Row(entries[i], std::clamp(y, 0, image.height - 1));
-      std::uint8_t* to = &packed.rgba[(static_cast<std::size_t>(places[i].y + y) * kAtlasWidth + places[i].x) * 4];
-      std::copy(from, from + rowBytes, to);
-      for (int x = 1; x <= kPadding; ++x) {
-        std::copy(from, from + 4, to - x * 4);
-        std::copy(from + rowBytes - 4, from + rowBytes, to + rowBytes + (x - 1) * 4);
-      }
-    }
     const glm::vec2 size(image.width, image.height);
     entries[i].frame = SpriteFrame{glm::vec2(places[i]) / atlasSize,
                                    (glm::vec2(places[i]) + size) / atlasSize, size, image.border};
@@ -104,6 +99,23 @@ void SpriteAtlas::Pack() {
     std::vector<std::uint8_t>().swap(entries[i].image.rgba);
   }
   ++version;
+}
+
+void SpriteAtlas::CopyPixels(const std::vector<glm::ivec2>& places, TextureData& packed) const {
+  packed.rgba.assign(static_cast<std::size_t>(packed.width) * packed.height * 4, 0);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const SpriteImage& image = entries[i].image;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    for (int y = -kPadding; y < image.height + kPadding; ++y) {
+      const std::uint8_t* from = Row(entries[i], std::clamp(y, 0, image.height - 1));
+      std::uint8_t* to = &packed.rgba[(static_cast<std::size_t>(places[i].y + y) * packed.width + places[i].x) * 4];
+      std::copy(from, from + rowBytes, to);
+      for (int x = 1; x <= kPadding; ++x) {
+        std::copy(from, from + 4, to - x * 4);
+        std::copy(from + rowBytes - 4, from + rowBytes, to + rowBytes + (x - 1) * 4);
+      }
+    }
+  }
 }
 
 const std::uint8_t* SpriteAtlas::Row(const Entry& entry, int y) const {
@@ -144,8 +156,9 @@ std::string SpriteAtlas::SheetIndex() const {
 }
 
 int SpriteAtlas::AddSheet(const TextureData& sheet, std::string_view index, std::string_view sheetName) {
-  if (sheet.width <= 0 || sheet.height <= 0 ||
-      sheet.rgba.size() != static_cast<std::size_t>(sheet.width) * sheet.height * 4) {
+  const bool copyPixels = pixels == Pixels::Painted;
+  std::string error;
+  if (!ValidateTexture(sheet, error) || (copyPixels && sheet.pixels == Pixels::SizeOnly)) {
     Log::Error("SpriteAtlas: sheet \"", sheetName, "\" has no valid pixels");
     return 0;
   }
@@ -166,12 +179,14 @@ int SpriteAtlas::AddSheet(const TextureData& sheet, std::string_view index, std:
       continue;
     }
     SpriteImage image{.width = size.x, .height = size.y, .rgba = {}, .border = border};
-    image.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
-    for (int y = 0; y < size.y; ++y) {
-      const std::uint8_t* from = &sheet.rgba[(static_cast<std::size_t>(at.y + y) * sheet.width + at.x) * 4];
-      std::copy(from, from + size.x * 4, &image.rgba[static_cast<std::size_t>(y) * size.x * 4]);
+    if (copyPixels) {
+      image.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+      for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* from = &sheet.rgba[(static_cast<std::size_t>(at.y + y) * sheet.width + at.x) * 4];
+        std::copy(from, from + size.x * 4, &image.rgba[static_cast<std::size_t>(y) * size.x * 4]);
+      }
     }
-    Add(name, std::move(image));
+    Put(name, std::move(image));
     ++added;
   }
   return added;

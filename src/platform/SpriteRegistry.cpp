@@ -38,6 +38,18 @@ const SheetFiles* Read(const std::string& path) {
   return found->second ? &*found->second : nullptr;
 }
 
+// An atlas of sizes alone needs only the sheet's size, which its header holds: decoding the
+// pixels was most of a headless start-up.
+std::optional<TextureData> Sheet(const SheetFiles& files, const std::string& path, Pixels pixels) {
+  if (pixels == Pixels::Painted) return DecodePng(files.png, path);
+  const auto size = PngSize(files.png);
+  if (!size) {
+    Log::Error("Image: \"", path, "\" is not a picture");
+    return std::nullopt;
+  }
+  return TextureData{.width = size->first, .height = size->second, .pixels = Pixels::SizeOnly};
+}
+
 }  // namespace
 
 void AddSheet(std::string_view path) {
@@ -50,7 +62,7 @@ const std::vector<std::string>& Sheets() { return Registered(); }
 void FillAtlas(SpriteAtlas& atlas) {
   for (const std::string& path : Registered()) {
     const SheetFiles* files = Read(path);
-    const std::optional<TextureData> picture = files ? DecodePng(files->png, path) : std::nullopt;
+    const std::optional<TextureData> picture = files ? Sheet(*files, path, atlas.TexturePixels()) : std::nullopt;
     if (picture)
       atlas.AddSheet(*picture, files->index, path);
     else

@@ -16,8 +16,9 @@ namespace SpriteRegistry {
 void AddSheet(std::string_view path);
 const std::vector<std::string>& Sheets();
 // Adds the pictures of every registered sheet and packs the atlas. A sheet's files are read
-// once per process and its picture decoded for each atlas, which then holds the only copy of
-// its pixels; one that cannot be read is logged, and its pictures show the placeholder.
+// once per process and its picture decoded for each painted atlas, which then holds the only
+// copy of its pixels (an atlas of sizes alone reads the size from the picture's header); one
+// that cannot be read is logged, and its pictures show the placeholder.
 void FillAtlas(SpriteAtlas& atlas);
 }  // namespace SpriteRegistry
 

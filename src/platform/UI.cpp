@@ -50,8 +50,8 @@ bool LocalColliderRect(const UIBoxCollider& collider, glm::vec2& min, glm::vec2&
   return false;
 }
 
-std::unique_ptr<Font> LoadInterfaceFont() {
-  return Font::Load(Resources::Root() / "Fonts/DejaVuSans-Bold.ttf", UI::kFontPixelHeight);
+std::unique_ptr<Font> LoadInterfaceFont(Pixels pixels) {
+  return Font::Load(Resources::Root() / "Fonts/DejaVuSans-Bold.ttf", UI::kFontPixelHeight, pixels);
 }
 
 }  // namespace
@@ -60,7 +60,12 @@ UI* UI::Current() { return current; }
 void UI::SetCurrent(UI* ui) { current = ui; }
 
 UI::UI(World& world, Renderer& renderer, Input& input)
-    : serial(++lastSerial), world(world), renderer(renderer), input(input), font(LoadInterfaceFont()) {
+    : serial(++lastSerial),
+      world(world),
+      renderer(renderer),
+      input(input),
+      atlas(renderer.TexturePixels()),
+      font(LoadInterfaceFont(renderer.TexturePixels())) {
   SpriteRegistry::FillAtlas(atlas);
   if (!current) current = this;
   RefreshSpace();

@@ -25,7 +25,8 @@ class World;
 // The interface toolkit of one world. Each frame, after the input was read, Update() hands
 // the pointer to buttons, sliders and scroll areas through the input camera's layer mask;
 // Draw() walks the active canvases in sorting order and appends their quads to the frame's
-// draw list. It owns the sprite atlas and the font and keeps their textures on the renderer.
+// draw list. It owns the sprite atlas and the font and keeps their textures on the renderer;
+// for a renderer that draws no pixels they are of sizes alone, laid out alike.
 class UI {
  public:
   // A press that moves this far (interface units) inside a scroll area becomes a drag.

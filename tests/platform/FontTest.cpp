@@ -125,6 +125,38 @@ TEST_F(FontTest, LayoutWrapsAtSpacesAndBreaksWordsLongerThanALine) {
   for (const TextLine& line : layout.lines) EXPECT_GT(line.glyphCount, 0u);
 }
 
+TEST_F(FontTest, AFontOfSizesAlonePlacesEveryGlyphAsAPaintedOne) {
+  const auto sizes = Font::Load(test::SourceDir() / "resources/Fonts/DejaVuSans.ttf", kPixelHeight, Pixels::SizeOnly);
+  ASSERT_NE(sizes, nullptr);
+  // Latin-1 baked up front, then enough Cyrillic to grow the atlas twice, then a code point
+  // the font lacks.
+  std::string text = "Wavy AV \xC3\xA9\xC3\xBF";
+  for (char32_t c = 0x400; c < 0x4FF; ++c) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  text += "\xE2\x98\x83 end";
+  EXPECT_EQ(sizes->Prepare(text), font->Prepare(text));
+  EXPECT_EQ(sizes->AtlasVersion(), font->AtlasVersion());
+  EXPECT_EQ(sizes->Atlas().width, font->Atlas().width);
+  EXPECT_EQ(sizes->Atlas().height, font->Atlas().height);
+  EXPECT_EQ(sizes->Atlas().pixels, Pixels::SizeOnly);
+  EXPECT_TRUE(sizes->Atlas().rgba.empty()) << "no glyph is rasterised for a renderer that reads none";
+
+  TextLayout painted, alone;
+  font->Layout(text, {.size = 20.0f, .maxWidth = 300.0f}, painted);
+  sizes->Layout(text, {.size = 20.0f, .maxWidth = 300.0f}, alone);
+  ASSERT_EQ(alone.glyphs.size(), painted.glyphs.size());
+  for (std::size_t i = 0; i < painted.glyphs.size(); ++i) {
+    EXPECT_EQ(alone.glyphs[i].min, painted.glyphs[i].min) << i;
+    EXPECT_EQ(alone.glyphs[i].max, painted.glyphs[i].max) << i;
+    EXPECT_EQ(alone.glyphs[i].uvTopLeft, painted.glyphs[i].uvTopLeft) << i;
+    EXPECT_EQ(alone.glyphs[i].uvBottomRight, painted.glyphs[i].uvBottomRight) << i;
+  }
+  ASSERT_EQ(alone.lines.size(), painted.lines.size());
+  EXPECT_EQ(alone.size, painted.size);
+}
+
 TEST(Font, RefusesWhatIsNotAFont) {
   test::LogCapture log;
   EXPECT_EQ(Font::FromBytes({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', '!', '!'}, 32.0f, "junk"),

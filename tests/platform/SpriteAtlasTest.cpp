@@ -18,14 +18,20 @@ SpriteImage Solid(int width, int height, std::uint8_t shade, glm::vec4 border = 
   return image;
 }
 
+// Three pictures of unlike shapes, one sliced, packed as the sprite painter packs a sheet.
+SpriteAtlas PaintedSheet() {
+  SpriteAtlas sheet;
+  sheet.Add("panel", Solid(64, 64, 200, glm::vec4(24.0f, 24.0f, 24.5f, 24.0f)));
+  sheet.Add("dot", Solid(5, 3, 90));
+  sheet.Add("wide", Solid(300, 40, 10));
+  sheet.Pack();
+  return sheet;
+}
+
 }  // namespace
 
 TEST(SpriteAtlasSheet, ASheetReadBackGivesTheSameAtlas) {
-  SpriteAtlas painted;
-  painted.Add("panel", Solid(64, 64, 200, glm::vec4(24.0f, 24.0f, 24.5f, 24.0f)));
-  painted.Add("dot", Solid(5, 3, 90));
-  painted.Add("wide", Solid(300, 40, 10));
-  painted.Pack();
+  const SpriteAtlas painted = PaintedSheet();
 
   SpriteAtlas loaded;
   EXPECT_EQ(loaded.AddSheet(painted.Texture(), painted.SheetIndex(), "test"), 3);
@@ -83,4 +89,42 @@ TEST(DecodePng, BytesThatAreNoPictureGiveNothing) {
   EXPECT_FALSE(DecodePng("not a picture", "junk"));
   EXPECT_FALSE(DecodePng("", "empty"));
   EXPECT_TRUE(log.Contains("\"junk\" is not a picture"));
+}
+
+TEST(SpriteAtlasSheet, AnAtlasOfSizesAloneLaysEveryPictureOutAsAPaintedOne) {
+  const SpriteAtlas sheet = PaintedSheet();
+  const TextureData sizeOnly{.width = sheet.Texture().width, .height = sheet.Texture().height,
+                             .pixels = Pixels::SizeOnly};
+
+  SpriteAtlas painted;
+  SpriteAtlas sizes(Pixels::SizeOnly);
+  EXPECT_EQ(painted.AddSheet(sheet.Texture(), sheet.SheetIndex(), "sheet"), 3);
+  EXPECT_EQ(sizes.AddSheet(sizeOnly, sheet.SheetIndex(), "sheet"), 3);
+  // Then as a downloaded picture joins a packed atlas, replacing one and adding another.
+  for (SpriteAtlas* atlas : {&painted, &sizes}) {
+    atlas->Pack();
+    atlas->Add("tall", Solid(20, 700, 40));
+    atlas->Add("dot", Solid(9, 4, 30));
+    atlas->Pack();
+  }
+  EXPECT_EQ(sizes.Names(), painted.Names());
+  EXPECT_EQ(sizes.SheetIndex(), painted.SheetIndex());
+  for (const std::string& name : painted.Names()) {
+    const SpriteFrame& a = painted.Find(name);
+    const SpriteFrame& b = sizes.Find(name);
+    EXPECT_EQ(a.uvTopLeft, b.uvTopLeft) << name;
+    EXPECT_EQ(a.uvBottomRight, b.uvBottomRight) << name;
+    EXPECT_EQ(a.pixelSize, b.pixelSize) << name;
+    EXPECT_EQ(a.border, b.border) << name;
+  }
+  EXPECT_EQ(sizes.Texture().width, painted.Texture().width);
+  EXPECT_EQ(sizes.Texture().height, painted.Texture().height);
+  EXPECT_EQ(sizes.Texture().pixels, Pixels::SizeOnly);
+  EXPECT_TRUE(sizes.Texture().rgba.empty()) << "no pixels are held for a renderer that reads none";
+
+  test::LogCapture log;
+  SpriteAtlas needsPixels;
+  EXPECT_EQ(needsPixels.AddSheet(sizeOnly, sheet.SheetIndex(), "sizes"), 0)
+      << "a painted atlas cannot be filled from a sheet's size alone";
+  EXPECT_TRUE(log.Contains("sheet \"sizes\" has no valid pixels"));
 }

@@ -18,13 +18,13 @@ bool CountingRenderer::UpdateMesh(MeshId id, const MeshData& mesh) {
 void CountingRenderer::DestroyMesh(MeshId id) { meshes.erase(id); }
 
 TextureId CountingRenderer::CreateTexture(const TextureData& texture) {
-  if (!CheckNewTexture(texture)) return kNoTexture;
+  if (!CheckNewTexture(texture, Pixels::SizeOnly)) return kNoTexture;
   textures.insert(nextTexture);
   return nextTexture++;
 }
 
 bool CountingRenderer::UpdateTexture(TextureId id, const TextureData& texture) {
-  return CheckTextureUpdate(id, textures.contains(id), texture);
+  return CheckTextureUpdate(id, textures.contains(id), texture, Pixels::SizeOnly);
 }
 
 void CountingRenderer::DestroyTexture(TextureId id) { textures.erase(id); }

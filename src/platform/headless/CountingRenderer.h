@@ -14,6 +14,7 @@ class CountingRenderer final : public Renderer {
 
   std::string Name() const override { return "counting"; }
 
+  Pixels TexturePixels() const override { return Pixels::SizeOnly; }
   MeshId CreateMesh(const MeshData& mesh) override;
   bool UpdateMesh(MeshId id, const MeshData& mesh) override;
   void DestroyMesh(MeshId id) override;

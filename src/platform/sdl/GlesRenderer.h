@@ -27,6 +27,7 @@ class GlesRenderer final : public Renderer {
   MeshId CreateMesh(const MeshData& mesh) override { return meshes.Create(mesh); }
   bool UpdateMesh(MeshId id, const MeshData& mesh) override { return meshes.Update(id, mesh); }
   void DestroyMesh(MeshId id) override { meshes.Destroy(id); }
+  Pixels TexturePixels() const override { return Pixels::Painted; }
   TextureId CreateTexture(const TextureData& texture) override { return textures.Create(texture); }
   bool UpdateTexture(TextureId id, const TextureData& texture) override {
     return textures.Update(id, texture);

@@ -53,14 +53,14 @@ void GlesTextures::UploadAll() {
 }
 
 TextureId GlesTextures::Create(const TextureData& texture) {
-  if (!CheckNewTexture(texture)) return kNoTexture;
+  if (!CheckNewTexture(texture, Pixels::Painted)) return kNoTexture;
   textures.emplace(nextId, Entry{Make(texture), texture});
   return nextId++;
 }
 
 bool GlesTextures::Update(TextureId id, const TextureData& texture) {
   const auto found = textures.find(id);
-  if (!CheckTextureUpdate(id, found != textures.end(), texture)) return false;
+  if (!CheckTextureUpdate(id, found != textures.end(), texture, Pixels::Painted)) return false;
   found->second.data = texture;
   Upload(found->second.name, texture);
   return true;

@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlMixerLibrary.h"
 
 namespace orvik {
@@ -29,14 +30,14 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Create(std::string& error) {
-  if (!(mix = SdlMixerLibrary::Open(error))) return nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
+  if (!SdlLibrary::Open(error) || !(mix = SdlMixerLibrary::Open(error))) return nullptr;
+  if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = Sdl().GetError();
     return nullptr;
   }
   if (mix->OpenAudio(kRate, AUDIO_F32SYS, kOutputChannels, 1024) != 0) {
-    error = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    error = Sdl().GetError();
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   int rate = 0, channels = 0;
@@ -94,7 +95,7 @@ SdlAudio::~SdlAudio() {
   for (auto& [path, clip] : clips)
     if (clip.chunk) mix->FreeChunk(clip.chunk);
   mix->CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlAudio::Clip* SdlAudio::Find(std::string_view path) {
@@ -103,11 +104,11 @@ SdlAudio::Clip* SdlAudio::Find(std::string_view path) {
   std::optional<std::string> bytes = Resources::LoadText(path);
   Mix_Chunk* chunk = nullptr;
   if (bytes) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* source = Sdl().RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     chunk = source ? mix->LoadWAV_RW(source, 1) : nullptr;
   }
   if (!chunk) {
-    Log::Warning("Audio: clip \"", path, "\" cannot be read (", bytes ? Mix_GetError() : "missing",
+    Log::Warning("Audio: clip \"", path, "\" cannot be read (", bytes ? Sdl().GetError() : "missing",
                  "); it stays silent");
     unreadable.emplace(std::string(path), true);
     return nullptr;
@@ -193,10 +194,10 @@ bool SdlAudio::PlayMusic(std::string_view path, float volume, bool loop) {
   if (!clip) return false;
   mix->HaltMusic();
   if (music) mix->FreeMusic(music);
-  SDL_RWops* source = SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size()));
+  SDL_RWops* source = Sdl().RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size()));
   music = source ? mix->LoadMUS_RW(source, 1) : nullptr;
   if (!music) {
-    Log::Warning("Audio: music \"", path, "\" cannot be played (", Mix_GetError(), ")");
+    Log::Warning("Audio: music \"", path, "\" cannot be played (", Sdl().GetError(), ")");
     return false;
   }
   musicVolume = volume;

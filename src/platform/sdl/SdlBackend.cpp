@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/GlesRenderer.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace orvik {
 namespace {
@@ -39,12 +40,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options, 
 }
 
 bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
+  if (!SdlLibrary::Open(error)) {
+    error = "no window can be made: " + error;
+    return false;
+  }
   // Touches arrive as finger events; the phone's back button must reach the game as a key
   // instead of closing the activity.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (SDL_InitSubSystem(kSubsystems) != 0) {
-    error = std::string("no display available (") + SDL_GetError() + ")";
+  Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Sdl().SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (Sdl().InitSubSystem(kSubsystems) != 0) {
+    error = std::string("no display available (") + Sdl().GetError() + ")";
     return false;
   }
   sdlStarted = true;
@@ -52,8 +57,8 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
   SdlInput::LoadMappings();
   // Without a display SDL quietly picks a driver that shows nothing; a player would get an
   // invisible game. Those drivers serve only when asked for by name.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+  const std::string driver = Sdl().GetCurrentVideoDriver() ? Sdl().GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !Sdl().getenv("SDL_VIDEODRIVER")) {
     error = "no display available (SDL found only its " + driver + " video driver)";
     return false;
   }
@@ -84,8 +89,8 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
   ApplySwapInterval();
 
   int major = 0, minor = 0;
-  SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
-  SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
+  Sdl().GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
+  Sdl().GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
   glVersion = GlText(GL_VERSION);
   Log::Info("graphics: ", es ? "OpenGL ES " : "OpenGL core ", major, ".", minor, " context, ", glVersion,
             " on ", GlText(GL_RENDERER));
@@ -97,32 +102,32 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
     error = "the shaders do not build on " + glVersion;
     return false;
   }
-  lastCounter = SDL_GetPerformanceCounter();
+  lastCounter = Sdl().GetPerformanceCounter();
   return true;
 }
 
 bool SdlBackend::MakeContext(const SdlWindowOptions& options, bool es, std::string& error) {
-  SDL_GL_ResetAttributes();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+  Sdl().GL_ResetAttributes();
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                       es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Sdl().GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  Sdl().GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  Sdl().GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window = Sdl().CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             std::max(options.width, 1), std::max(options.height, 1), flags);
   if (!window) {
-    error = SDL_GetError();
+    error = Sdl().GetError();
     return false;
   }
-  context = SDL_GL_CreateContext(window);
+  context = Sdl().GL_CreateContext(window);
   GLint version = 0;
   if (context) {
     GLint contextMajor = 0, contextMinor = 0;
@@ -131,9 +136,9 @@ bool SdlBackend::MakeContext(const SdlWindowOptions& options, bool es, std::stri
     version = contextMajor * 10 + contextMinor;
   }
   if (context && version >= (es ? 30 : 33)) return true;
-  error = context ? std::string("the driver offers only ") + GlText(GL_VERSION) : SDL_GetError();
-  if (context) SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
+  error = context ? std::string("the driver offers only ") + GlText(GL_VERSION) : Sdl().GetError();
+  if (context) Sdl().GL_DeleteContext(context);
+  Sdl().DestroyWindow(window);
   context = nullptr;
   window = nullptr;
   return false;
@@ -141,18 +146,18 @@ bool SdlBackend::MakeContext(const SdlWindowOptions& options, bool es, std::stri
 
 void SdlBackend::ApplySwapInterval() {
   pacedFramesPerSecond = frameCap;
-  if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) {
-    Log::Info("vsync is not available: ", SDL_GetError(), "; frames are paced by the clock");
+  if (Sdl().GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) {
+    Log::Info("vsync is not available: ", Sdl().GetError(), "; frames are paced by the clock");
     if (pacedFramesPerSecond == 0) pacedFramesPerSecond = kFramesPerSecondWithoutVsync;
   }
 }
 
 bool SdlBackend::RecreateContext() {
   renderer->ReleaseGpu();
-  SDL_GL_DeleteContext(context);
-  context = SDL_GL_CreateContext(window);
+  Sdl().GL_DeleteContext(context);
+  context = Sdl().GL_CreateContext(window);
   if (!context) {
-    Log::Error("no new GL context: ", SDL_GetError());
+    Log::Error("no new GL context: ", Sdl().GetError());
     return false;
   }
   ApplySwapInterval();
@@ -161,7 +166,7 @@ bool SdlBackend::RecreateContext() {
 
 void SdlBackend::AdoptNewContext() {
   Log::Info("graphics: the GL context was lost; drawing again in a new one");
-  context = SDL_GL_GetCurrentContext();
+  context = Sdl().GL_GetCurrentContext();
   renderer->ReleaseGpu();
   if (!renderer->RestoreGpu()) Log::Error("nothing can be drawn in the new GL context");
 }
@@ -169,15 +174,15 @@ void SdlBackend::AdoptNewContext() {
 SdlBackend::~SdlBackend() {
   renderer.reset();
   input->CloseControllers();
-  if (context) SDL_GL_DeleteContext(context);
-  if (window) SDL_DestroyWindow(window);
-  if (sdlStarted) SDL_QuitSubSystem(kSubsystems);
+  if (context) Sdl().GL_DeleteContext(context);
+  if (window) Sdl().DestroyWindow(window);
+  if (sdlStarted) Sdl().QuitSubSystem(kSubsystems);
 }
 
 void SdlBackend::RefreshScreen() {
   glm::ivec2 points{1};
-  SDL_GetWindowSize(window, &points.x, &points.y);
-  SDL_GL_GetDrawableSize(window, &drawableSize.x, &drawableSize.y);
+  Sdl().GetWindowSize(window, &points.x, &points.y);
+  Sdl().GL_GetDrawableSize(window, &drawableSize.x, &drawableSize.y);
   input->SetScreen(glm::vec2(drawableSize) / glm::vec2(glm::max(points, glm::ivec2(1))), drawableSize);
   if (renderer) renderer->SetScreenSize(drawableSize);
 }
@@ -195,7 +200,7 @@ void SdlBackend::SetFocused(bool focus) {
 }
 
 bool SdlBackend::IsFullscreen() const {
-  return (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  return (Sdl().GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void SdlBackend::WindowKey(const SDL_Event& event) {
@@ -232,28 +237,28 @@ void SdlBackend::SaveScreenshot() {
 }
 
 void SdlBackend::SetFullscreen(bool fullscreen) {
-  if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+  if (Sdl().SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     Log::Warning("the window cannot change to ", fullscreen ? "fullscreen" : "windowed", ": ",
-                 SDL_GetError());
+                 Sdl().GetError());
 }
 
 glm::ivec2 SdlBackend::WindowSize() const {
   glm::ivec2 size{0};
-  SDL_GetWindowSize(window, &size.x, &size.y);
+  Sdl().GetWindowSize(window, &size.x, &size.y);
   return size;
 }
 
 void SdlBackend::SetWindowSize(glm::ivec2 size) {
-  SDL_SetWindowSize(window, std::max(size.x, 1), std::max(size.y, 1));
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  Sdl().SetWindowSize(window, std::max(size.x, 1), std::max(size.y, 1));
+  Sdl().SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 std::vector<glm::ivec2> SdlBackend::DisplayModes() const {
-  const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+  const int display = std::max(Sdl().GetWindowDisplayIndex(window), 0);
   std::vector<glm::ivec2> sizes;
-  for (int i = 0, count = SDL_GetNumDisplayModes(display); i < count; ++i) {
+  for (int i = 0, count = Sdl().GetNumDisplayModes(display); i < count; ++i) {
     SDL_DisplayMode mode;
-    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+    if (Sdl().GetDisplayMode(display, i, &mode) != 0) continue;
     const glm::ivec2 size{mode.w, mode.h};
     if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
   }
@@ -272,13 +277,13 @@ void SdlBackend::SetFrameCap(int framesPerSecond) {
 }
 
 bool SdlBackend::BeginFrame() {
-  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const std::uint64_t now = Sdl().GetPerformanceCounter();
   frameSeconds = static_cast<float>(static_cast<double>(now - lastCounter) /
-                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+                                    static_cast<double>(Sdl().GetPerformanceFrequency()));
   lastCounter = now;
 
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (Sdl().PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
         if (!quit) events.Push(InputEvent::Quit());
@@ -312,14 +317,14 @@ bool SdlBackend::BeginFrame() {
 
 void SdlBackend::EndFrame() {
   if (screenshotWanted) SaveScreenshot();
-  SDL_GL_SwapWindow(window);
+  Sdl().GL_SwapWindow(window);
   renderer->FrameShown();
   // Without vsync nothing holds a frame back, and a still screen would burn a whole core.
   if (pacedFramesPerSecond > 0) {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t frequency = Sdl().GetPerformanceFrequency();
     const std::uint64_t target = lastCounter + frequency / static_cast<std::uint64_t>(pacedFramesPerSecond);
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (lastCounter != 0 && now < target) SDL_Delay(static_cast<Uint32>((target - now) * 1000 / frequency));
+    const std::uint64_t now = Sdl().GetPerformanceCounter();
+    if (lastCounter != 0 && now < target) Sdl().Delay(static_cast<Uint32>((target - now) * 1000 / frequency));
   }
 }
 

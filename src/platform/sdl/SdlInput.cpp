@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/GamepadMappings.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace orvik {
 namespace {
@@ -87,7 +88,7 @@ bool AxisFor(std::uint8_t sdlAxis, GamepadAxis& axis) {
 SdlInput::~SdlInput() { CloseControllers(); }
 
 void SdlInput::CloseControllers() {
-  for (SDL_GameController* controller : controllers) SDL_GameControllerClose(controller);
+  for (SDL_GameController* controller : controllers) Sdl().GameControllerClose(controller);
   controllers.clear();
 }
 
@@ -97,8 +98,8 @@ void SdlInput::LoadMappings() {
   if (!text) return;
   int added = 0;
   for (const std::string& mapping : GamepadMappings::Parse(*text)) {
-    if (SDL_GameControllerAddMapping(mapping.c_str()) < 0)
-      Log::Warning(GamepadMappings::kFileName, ": a mapping is skipped: ", SDL_GetError());
+    if (Sdl().GameControllerAddMapping(mapping.c_str()) < 0)
+      Log::Warning(GamepadMappings::kFileName, ": a mapping is skipped: ", Sdl().GetError());
     else
       ++added;
   }
@@ -107,7 +108,7 @@ void SdlInput::LoadMappings() {
 
 std::string SdlInput::GamepadName() const {
   if (controllers.empty()) return {};
-  const char* name = SDL_GameControllerName(controllers.front());
+  const char* name = Sdl().GameControllerName(controllers.front());
   return name ? name : "unnamed";
 }
 
@@ -130,29 +131,29 @@ int SdlInput::PointerFor(std::int64_t finger, bool pressing) {
 }
 
 void SdlInput::AddController(int deviceIndex, InputEventQueue& queue) {
-  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  SDL_GameController* controller = Sdl().GameControllerOpen(deviceIndex);
   if (!controller) {
-    Log::Warning("game controller ", deviceIndex, " cannot be opened: ", SDL_GetError());
+    Log::Warning("game controller ", deviceIndex, " cannot be opened: ", Sdl().GetError());
     return;
   }
-  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  const SDL_JoystickID id = Sdl().JoystickInstanceID(Sdl().GameControllerGetJoystick(controller));
   // SDL announces controllers present at start-up once more when the subsystem starts.
   if (std::find(controllers.begin(), controllers.end(), controller) != controllers.end()) {
-    SDL_GameControllerClose(controller);
+    Sdl().GameControllerClose(controller);
     return;
   }
   controllers.push_back(controller);
   Log::Info("game controller connected: ",
-            SDL_GameControllerName(controller) ? SDL_GameControllerName(controller) : "unnamed");
+            Sdl().GameControllerName(controller) ? Sdl().GameControllerName(controller) : "unnamed");
   queue.Push(InputEvent::Gamepad(InputEventType::GamepadAdded, id));
 }
 
 void SdlInput::RemoveController(std::int32_t id, InputEventQueue& queue) {
   const auto found = std::find_if(controllers.begin(), controllers.end(), [&](SDL_GameController* c) {
-    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id;
+    return Sdl().JoystickInstanceID(Sdl().GameControllerGetJoystick(c)) == id;
   });
   if (found == controllers.end()) return;
-  SDL_GameControllerClose(*found);
+  Sdl().GameControllerClose(*found);
   controllers.erase(found);
   queue.Push(InputEvent::Gamepad(InputEventType::GamepadRemoved, id));
 }

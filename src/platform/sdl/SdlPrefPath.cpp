@@ -1,14 +1,22 @@
 #include "platform/sdl/SdlPrefPath.h"
 
-#include <SDL2/SDL.h>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace orvik {
 
 std::filesystem::path SdlPrefPath() {
-  char* path = SDL_GetPrefPath("Orvik", "OrvikKart");
+  std::string error;
+  if (!SdlLibrary::Open(error)) {
+    Log::Warning("no per-user folder from SDL: ", error);
+    return {};
+  }
+  char* path = Sdl().GetPrefPath("Orvik", "OrvikKart");
   if (!path) return {};
   std::filesystem::path folder(path);
-  SDL_free(path);
+  Sdl().free(path);
   return folder;
 }
 

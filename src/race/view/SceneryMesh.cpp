@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/Device.h"
 #include "platform/MeshBuilder.h"
@@ -115,7 +116,7 @@ const SceneryStyle& SceneryMesh::StyleFor(std::string_view name) {
 
 MeshData SceneryMesh::Build(const RoadPath& path, std::string_view name, const TrackGround& ground) {
   MeshBuilder builder;
-  if (!path.IsValid()) return builder.mesh;
+  if (!path.IsValid()) return std::move(builder.mesh);
   const SceneryStyle& style = StyleFor(name);
   RandomStream random(Fnv(name));
   const int props = std::clamp(static_cast<int>(path.pathLen / 9.0f), 60, 400);
@@ -142,5 +143,5 @@ MeshData SceneryMesh::Build(const RoadPath& path, std::string_view name, const T
     builder.AddCone({at.x, centre.y - 1.0f, at.z}, random.Range(60.0f, 110.0f), random.Range(30.0f, 70.0f), 9,
                     glm::mix(style.ground, style.props[0], 0.4f));
   }
-  return builder.mesh;
+  return std::move(builder.mesh);
 }

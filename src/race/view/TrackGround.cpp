@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -138,5 +139,5 @@ MeshData TrackGround::BuildSheet(Color color, float height) const {
       const float x0 = origin.x + i * size.x, x1 = x0 + size.x, z0 = origin.y + j * size.y, z1 = z0 + size.y;
       builder.AddQuad({x0, height, z0}, {x0, height, z1}, {x1, height, z1}, {x1, height, z0}, color);
     }
-  return builder.mesh;
+  return std::move(builder.mesh);
 }

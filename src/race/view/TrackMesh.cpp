@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/MeshBuilder.h"
 #include "race/track/RoadCrossings.h"
@@ -97,7 +98,7 @@ const RoadSurface& RoadSurface::Named(std::string_view name) {
 
 MeshData TrackMesh::BuildRoad(const RoadPath& path, const RoadSurface& surface) {
   MeshBuilder builder;
-  if (!path.IsValid()) return builder.mesh;
+  if (!path.IsValid()) return std::move(builder.mesh);
   const int slices = std::max(8, static_cast<int>(std::ceil(path.pathLen / kSliceLength)));
   const float step = path.pathLen / slices;
   const float kerbOut = kRoadHalfWidth + kKerbWidth;
@@ -133,5 +134,5 @@ MeshData TrackMesh::BuildRoad(const RoadPath& path, const RoadSurface& surface) 
       const Color color = (row + column) % 2 ? Color{0.05f, 0.05f, 0.05f, 1.0f}   : kWhite;
       Strip(builder, path, row * square, (row + 1) * square, left, left - square, kRoadLift * 3, color);
     }
-  return builder.mesh;
+  return std::move(builder.mesh);
 }

@@ -137,7 +137,7 @@ bool MoreGamesData::StorePicture(std::string_view name, std::string_view bytes) 
   const std::optional<std::filesystem::path> path = CachedPath(name);
   if (!path) return false;
   // The header says how big the picture is before anything is decoded.
-  const auto size = RemoteFiles::PngSize(bytes);
+  const auto size = PngSize(bytes);
   if (!size || size->first > RemoteFiles::kMaxPictureSide || size->second > RemoteFiles::kMaxPictureSide) {
     Log::Warning("More games: ", name, " is not a PNG of at most ", RemoteFiles::kMaxPictureSide, " pixels a side");
     return false;
@@ -171,7 +171,7 @@ std::optional<std::string> MoreGamesData::ReadPicture(std::string_view name) {
   if (!std::filesystem::is_regular_file(*path, error) || std::filesystem::file_size(*path, error) > RemoteFiles::kMaxPictureBytes)
     return std::nullopt;
   std::optional<std::string> bytes = Files::ReadFile(*path);
-  const auto size = bytes ? RemoteFiles::PngSize(*bytes) : std::nullopt;
+  const auto size = bytes ? PngSize(*bytes) : std::nullopt;
   if (!size || size->first > RemoteFiles::kMaxPictureSide || size->second > RemoteFiles::kMaxPictureSide) return std::nullopt;
   return bytes;
 }

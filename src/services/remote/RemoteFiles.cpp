@@ -166,17 +166,4 @@ Parsed<std::vector<MoreGame>> ParseLinkFile(std::string_view text) {
   return parsed;
 }
 
-std::optional<std::pair<int, int>> PngSize(std::string_view bytes) {
-  constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() < 24 || !bytes.starts_with(signature) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-  const auto word = [&](std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  const std::uint32_t width = word(16), height = word(20);
-  if (width == 0 || height == 0 || width > 1u << 30 || height > 1u << 30) return std::nullopt;
-  return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
-}
-
 }  // namespace RemoteFiles

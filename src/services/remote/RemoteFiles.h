@@ -70,8 +70,4 @@ bool IsOpenableLink(std::string_view link);
 std::string LinkFileText(const std::vector<MoreGame>& games);
 Parsed<std::vector<MoreGame>> ParseLinkFile(std::string_view text);
 
-// A PNG's width and height from its header, without decoding it; nothing when the bytes do not
-// start as a PNG.
-std::optional<std::pair<int, int>> PngSize(std::string_view bytes);
-
 }  // namespace RemoteFiles

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/RenderChecks.h"
 #include "platform/headless/CountingRenderer.h"
 #include "support/TestSupport.h"
 
@@ -63,6 +64,18 @@ TEST(CountingRenderer, RefusesBrokenDataWithALogLine) {
   renderer.DestroyTexture(id);
   EXPECT_FALSE(renderer.UpdateTexture(id, texture));
   EXPECT_EQ(renderer.LiveTextures(), 0u);
+
+  // It draws no pixels, so it takes a texture by its size alone; the window's renderer
+  // refuses one, and a texture of its size alone that carries bytes is a mistake.
+  texture.pixels = Pixels::SizeOnly;
+  EXPECT_EQ(renderer.CreateTexture(texture), kNoTexture);
+  EXPECT_TRUE(log.Contains("of its size alone"));
+  texture.rgba.clear();
+  const TextureId sized = renderer.CreateTexture(texture);
+  EXPECT_NE(sized, kNoTexture);
+  EXPECT_TRUE(renderer.UpdateTexture(sized, texture));
+  EXPECT_FALSE(CheckNewTexture(texture, Pixels::Painted));
+  EXPECT_TRUE(log.Contains("texture refused: a texture of its size alone (2 x 2) has no pixels to draw"));
 }
 
 TEST(CountingRenderer, HasNoPixelsToScreenshot) {
