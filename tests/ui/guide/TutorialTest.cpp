@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -147,6 +148,7 @@ TEST_F(Tutorial, ANewPlayerAtTheKeyboardIsWalkedThroughEveryStepAndEachIsRecorde
   ASSERT_TRUE(options.script) << error;
   std::string failure = "the script did not end";
   options.onScriptDone = [&](const std::string& why) { failure = why; };
+  const test::LogCapture log;
   Start(SceneType::UIScene, std::move(options));
   ASSERT_TRUE(RunUntil([&] { return failure != "the script did not end"; }, 60 * 60 * 30));
   EXPECT_EQ(failure, "");
@@ -163,6 +165,35 @@ TEST_F(Tutorial, ANewPlayerAtTheKeyboardIsWalkedThroughEveryStepAndEachIsRecorde
   EXPECT_EQ(GlobalConst::SceneName, SceneType::GameScene);
   for (const T pending : {T::MainInterfaceUpgradeGuide, T::MainInterfaceStartGameGuide, T::GameRebornGuide})
     EXPECT_TRUE(player.GetUIGuideState(pending)) << EnumName(pending) << " is never recorded by this walk";
+
+  // The adverts the screens ask for count only once the tutorial is over: the first is level
+  // 4's start.
+  const auto& lines = log.Lines();
+  const auto over = std::find_if(lines.begin(), lines.end(), [](const auto& line) {
+    return line.second.find("UIGuide: the tutorial is over") != std::string::npos;
+  });
+  const auto asked = [](const auto& line) { return line.second.find("SHOW FULL ADS CALLER") != std::string::npos; };
+  EXPECT_TRUE(log.Contains("Ads stay off until the tutorial has ended"));
+  EXPECT_EQ(std::count_if(lines.begin(), over, asked), 0);
+  EXPECT_EQ(std::count_if(over, lines.end(), asked), 1);
+
+  // The next run on this profile: the main screen, the map and level 4's detail show no step.
+  game.reset();
+  const std::size_t stepsShown = shown.size();
+  GlobalConst::FirstIn = true;
+  GlobalConst::ShowModuleType = UISceneModuleType::MainInterface;
+  Start(SceneType::UIScene);
+  ASSERT_TRUE(RunUntil([] { return Current(UISceneModuleType::MainInterface); }));
+  game->Session().Run(60);
+  Press(Key::Down);
+  Press(Key::Enter);
+  ASSERT_TRUE(RunUntil([] { return Current(UISceneModuleType::LevelSelect); }, 60 * 5));
+  game->Session().Run(30);
+  Press(Key::Down);
+  Press(Key::Enter);
+  ASSERT_TRUE(RunUntil([] { return Current(UISceneModuleType::LevelInfo); }, 60 * 5));
+  game->Session().Run(60);
+  EXPECT_EQ(shown.size(), stepsShown) << "a profile past the tutorial never sees a step again";
 }
 
 // A profile left half-way through the tutorial opens on the step it stopped before.
