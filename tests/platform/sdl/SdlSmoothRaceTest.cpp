@@ -35,6 +35,7 @@ class WatchingRenderer : public Renderer {
   MeshId CreateMesh(const MeshData& mesh) override { return inner->CreateMesh(mesh); }
   bool UpdateMesh(MeshId id, const MeshData& mesh) override { return inner->UpdateMesh(id, mesh); }
   void DestroyMesh(MeshId id) override { inner->DestroyMesh(id); }
+  Pixels TexturePixels() const override { return inner->TexturePixels(); }
   TextureId CreateTexture(const TextureData& texture) override { return inner->CreateTexture(texture); }
   bool UpdateTexture(TextureId id, const TextureData& texture) override { return inner->UpdateTexture(id, texture); }
   void DestroyTexture(TextureId id) override { inner->DestroyTexture(id); }
