@@ -13,6 +13,7 @@ bool UIText::SameLook(UI& ui) {
                  .alignment = static_cast<std::int32_t>(alignment),
                  .verticalAlignment = static_cast<std::int32_t>(verticalAlignment),
                  .wrap = wrap,
+                 .shrinkToFit = shrinkToFit,
                  .lineSpacing = lineSpacing,
                  .shadow = shadow,
                  .shadowColor = shadowColor,
@@ -34,10 +35,17 @@ const TextLayout& UIText::Layout(Font& font) {
   // Laying out the same text again in an unchanged atlas found its glyphs baked already:
   // only a new text or another font needs Prepare to look through it.
   if (laidFont != &font || laidVersion != font.AtlasVersion() || laidText != text) font.Prepare(text);
-  const float width = wrap ? size.x : 0.0f;
+  const float width = wrap || shrinkToFit ? size.x : 0.0f;
   if (laidFont != &font || laidVersion != font.AtlasVersion() || laidText != text ||
-      laidSize != fontSize || laidWidth != width || laidSpacing != lineSpacing) {
-    font.Layout(text, {.size = fontSize, .maxWidth = width, .lineSpacing = lineSpacing}, layout);
+      laidSize != fontSize || laidWidth != width || laidSpacing != lineSpacing || laidShrink != shrinkToFit) {
+    float drawnSize = fontSize;
+    if (shrinkToFit) {
+      // Glyphs scale with the size, so one measure finds the size that fits.
+      const float wide = font.MeasureLine(text, fontSize);
+      if (wide > size.x && size.x > 0.0f) drawnSize = fontSize * size.x / wide;
+    }
+    font.Layout(text, {.size = drawnSize, .maxWidth = wrap ? size.x : 0.0f, .lineSpacing = lineSpacing}, layout);
+    laidShrink = shrinkToFit;
     laidFont = &font;
     laidVersion = font.AtlasVersion();
     laidText = text;

@@ -22,6 +22,9 @@ class UIText : public UIWidget {
   Align alignment = Align::Center;
   VerticalAlign verticalAlignment = VerticalAlign::Middle;
   bool wrap = true;
+  // A text wider than the widget is drawn smaller until its widest line fits (counters that
+  // grow a digit, names of any length); it is never drawn larger than `fontSize`.
+  bool shrinkToFit = false;
   float lineSpacing = 1.0f;
   bool shadow = false;
   Color shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
@@ -59,7 +62,7 @@ class UIText : public UIWidget {
   // What a build draws from besides the widget's own fields and its placement.
   struct Look {
     float fontSize = 0.0f;
-    std::int32_t alignment = -1, verticalAlignment = -1, wrap = 0;
+    std::int32_t alignment = -1, verticalAlignment = -1, wrap = 0, shrinkToFit = 0;
     float lineSpacing = 0.0f;
     std::int32_t shadow = 0;
     Color shadowColor{0.0f};
@@ -80,6 +83,7 @@ class UIText : public UIWidget {
   std::string laidText;
   float laidSize = -1.0f, laidWidth = -1.0f, laidSpacing = -1.0f;
   int laidVersion = -1;
+  bool laidShrink = false;
   const Font* laidFont = nullptr;
 };
 

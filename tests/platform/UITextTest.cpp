@@ -88,6 +88,28 @@ TEST_F(UITextLayout, LongTextWrapsWithinTheWidthAndEveryLineIsAligned) {
   EXPECT_EQ(label->Layout(*ui.ui.GetFont()).lines.size(), 1u);
 }
 
+TEST_F(UITextLayout, ShrinkToFitDrawsAWideLineSmallerAndAShortOneAsItIs) {
+  label->wrap = false;
+  label->shrinkToFit = true;
+  const Box shortText = Drawn();
+  label->shrinkToFit = false;
+  const Box plain = Drawn();
+  EXPECT_NEAR(plain.maxX - plain.minX, shortText.maxX - shortText.minX, 0.01f) << "room to spare";
+
+  label->SetText("1,234,567,890 coins and counting");
+  const Box overflowing = Drawn();
+  EXPECT_GT(overflowing.maxX - overflowing.minX, 300.0f) << "the fixture must overflow";
+  label->shrinkToFit = true;
+  const Box fitted = Drawn();
+  EXPECT_LE(fitted.maxX - fitted.minX, 300.0f + 1.0f);
+  EXPECT_GT(fitted.maxX - fitted.minX, 300.0f * 0.9f) << "no smaller than it needs";
+  EXPECT_EQ(label->Layout(*ui.ui.GetFont()).lines.size(), 1u);
+
+  label->size.x = 600.0f;  // a wider widget lays it out again at full size
+  const Box roomy = Drawn();
+  EXPECT_NEAR(roomy.maxX - roomy.minX, overflowing.maxX - overflowing.minX, 0.01f);
+}
+
 TEST_F(UITextLayout, SizeScalesTheGlyphsAndUtf8IsDrawn) {
   const Box small = Drawn();
   label->fontSize = 60.0f;

@@ -212,6 +212,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   Renderer& renderer = backend->GetRenderer();
+  // The picture is read after the frame is shown, which only a frame drawn off screen allows.
+  renderer.KeepFramesForScreenshots(true);
   SetCurrentRenderer(&renderer);
   int result = 0;
   {

@@ -80,10 +80,12 @@ void GameEndingScoreControllor::RegisterTemplate(Pool& uiModules) {
     Node& right = world.CreateNode("RightContent", &level);
     results.LeftContent = &left;
     results.RightContent = &right;
-    OutcomePanel::AddPanel(left, "Panel", {-190.0f, 0.0f}, {360.0f, 470.0f});
-    OutcomePanel::AddPanel(right, "Panel", {190.0f, 0.0f}, {360.0f, 470.0f});
+    OutcomePanel::AddPanel(left, "Panel", {-190.0f, 0.0f}, {360.0f, 500.0f});
+    OutcomePanel::AddPanel(right, "Panel", {190.0f, 0.0f}, {360.0f, 500.0f});
     results.titleText = &Line(left, "Title", {-190.0f, 185.0f}, 46.0f);
-    results.titleText->size.x = 340.0f;
+    results.titleText->size.x = 320.0f;
+    results.titleText->wrap = false;
+    results.titleText->shrinkToFit = true;
     results.characterIcon = &UIFactory::Icon(left, "Character", {-190.0f, 75.0f}, {120.0f, 120.0f}, "role_tobi");
     results.textLevelScoreCount = &Line(left, "Score", {-190.0f, -20.0f}, 40.0f);
     results.textLevelScoreCount->size.x = 340.0f;
@@ -107,12 +109,12 @@ void GameEndingScoreControllor::RegisterTemplate(Pool& uiModules) {
     }
     // "Enter" in its name: the focus frame starts on it, so a player at the keyboard goes on
     // with one key and does not retry the level by surprise.
-    results.goNextLevelBtn = &OutcomePanel::AddButton(right, "EnterNextLevelBtn", "Next level", {190.0f, -60.0f},
+    results.goNextLevelBtn = &OutcomePanel::AddButton(right, "EnterNextLevelBtn", "Next level", {190.0f, -55.0f},
                                                       [&results] { results.NextLevelOnClick(); });
     results.textNextLevelBtn = results.goNextLevelBtn->GetNode().Find("Label")->GetComponent<UIText>();
-    results.goLevelModeRestartBtn = &OutcomePanel::AddButton(right, "RestartBtn", "Retry", {190.0f, -135.0f},
+    results.goLevelModeRestartBtn = &OutcomePanel::AddButton(right, "RestartBtn", "Retry", {190.0f, -130.0f},
                                                              [&results] { results.LevelModeRestartOnClick(); });
-    results.goLevelModeCloseBtn = &OutcomePanel::AddButton(right, "CloseBtn", "Menu", {190.0f, -210.0f},
+    results.goLevelModeCloseBtn = &OutcomePanel::AddButton(right, "CloseBtn", "Menu", {190.0f, -205.0f},
                                                            [&results] { results.CloseOnClick(); });
 
     Node& endless = world.CreateNode("ClassicMode", &root);

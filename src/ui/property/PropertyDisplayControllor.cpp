@@ -33,8 +33,11 @@ UIText& AddCounter(Node& root, std::string_view name, float x, std::string_view 
   pill.localPosition = {x, kBarY, 0.0f};
   UIFactory::Panel(pill, "Back", glm::vec2(0.0f), kPillSize, Color(0.05f, 0.1f, 0.25f, 0.55f), "pill");
   UIFactory::Icon(pill, "Icon", {-kPillSize.x * 0.5f + 26.0f, 0.0f}, {42, 42}, icon);
-  UIText& count = UIFactory::Label(pill, "Count", {10.0f, 0.0f}, {96, 40}, {}, 26.0f, Color(1.0f),
+  // Between the icon and the "+": a career's coins run to six digits and more.
+  UIText& count = UIFactory::Label(pill, "Count", {2.0f, 0.0f}, {84, 40}, {}, 26.0f, Color(1.0f),
                                    UIText::Align::Left);
+  count.wrap = false;
+  count.shrinkToFit = true;
   count.shadow = true;
   plus = &UIFactory::Button(pill, "AddButton", {kPillSize.x * 0.5f - 24.0f, 0.0f}, {40, 40}, "+",
                             ShopParts::kGreen, 30.0f);
