@@ -272,6 +272,9 @@ int App::Run() {
   game.autoplay = options.autoplay;
   game.revive = options.revive;
   game.seed = options.seed;
+  // Headless, a script's clicks are hit-tested against the interface as it is laid out, so
+  // only a run without one leaves the frames undrawn.
+  game.drawFrames = !options.headless || options.script;
   if (options.record) game.recordTo = InDataFolder(*options.record);
   if (replay) {
     game.replay = &*replay;

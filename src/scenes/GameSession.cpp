@@ -56,7 +56,7 @@ GameSession::GameSession(Backend& backend, Renderer& renderer, GameSessionOption
     }
     ui->Update();
   });
-  loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });
+  if (this->options.drawFrames) loop->AddHook(LoopPhase::Render, [this] { DrawFrame(); });
   // On the desktop every advert is one of our own.
   houseAds = std::make_unique<HouseAds>(*world);
   Ads::SetCurrent(houseAds.get());

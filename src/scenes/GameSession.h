@@ -38,6 +38,10 @@ struct GameSessionOptions {
   std::function<void()> onReplayOver;
   std::optional<std::filesystem::path> recordTo;
   std::uint64_t seed = 1;
+  // Each frame's draw lists, the scene's and the interface's, are built and handed to the
+  // renderer. A run that nobody watches or points at may go without: drawing only reads the
+  // world, so the race is the same (RaceSceneTest holds it to that), at a third less work.
+  bool drawFrames = true;
 };
 
 // The game running on a backend: the world with its two scenes, the game loop, input, the

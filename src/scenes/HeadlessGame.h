@@ -22,6 +22,7 @@ class HeadlessGame {
   // The machine: a test sets the frame rate here.
   orvik::HeadlessBackend& Machine() { return backend; }
   orvik::HeadlessAudio& Sound() { return audio; }
+  const orvik::CountingRenderer& Books() const { return renderer; }
 
  private:
   orvik::HeadlessBackend backend;

@@ -77,6 +77,7 @@ class RaceSceneFixture : public test::ProfileFixture {
     GameSessionOptions options;
     options.autoplay = true;
     options.revive = revive;
+    options.drawFrames = drawFrames;
     HeadlessGame game(options);
     game.Machine().SetFrameSeconds(1.0f / frameRate);
     GameSession& session = game.Session();
@@ -91,6 +92,7 @@ class RaceSceneFixture : public test::ProfileFixture {
     });
     session.Run(60 * 60 * 16);
     EXPECT_FALSE(session.RaceRefused());
+    framesDrawn = game.Books().FramesDrawn();
     return session.RaceSummary().empty() ? session.CurrentRaceSummary() : session.RaceSummary();
   }
 
@@ -105,6 +107,8 @@ class RaceSceneFixture : public test::ProfileFixture {
   }
 
   int cars = 0;
+  bool drawFrames = true;
+  int framesDrawn = 0;  // by the last race
 };
 
 class RaceSceneTest : public RaceSceneFixture, public testing::WithParamInterface<Race> {};
@@ -115,6 +119,21 @@ TEST_P(RaceSceneTest, TheBotRacesTheRealSceneToItsResults) {
   EXPECT_THAT(summary, testing::ContainsRegex(race.expected));
   EXPECT_THAT(summary, testing::HasSubstr("\"cars\":" + std::to_string(cars)))
       << "the summary counts the cars the referee raced";
+}
+
+// Drawing reads the world and moves nothing in it: a race that nobody watches may leave its
+// frames undrawn and be the race it would have been, down to every car's placement in every
+// fixed step (the fingerprint).
+TEST_P(RaceSceneTest, ARaceIsTheSameWhetherItsFramesAreDrawnOrNot) {
+  const Race& race = GetParam();
+  const std::string drawn = RaceToResults(race.level, 7);
+  EXPECT_GT(framesDrawn, 0);
+  ForgetLastRace();
+  drawFrames = false;
+  const std::string undrawn = RaceToResults(race.level, 7);
+  EXPECT_EQ(framesDrawn, 0) << "the race was to go undrawn";
+  EXPECT_THAT(undrawn, testing::ContainsRegex(race.expected));
+  EXPECT_EQ(drawn, undrawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
