@@ -48,22 +48,24 @@ void AutoplayDriver::SeeAhead(const CarMove& self) {
   const MissionBoard* missions = MissionBoard::Instance();
   const bool hunting = missions && missions->IsOpen(MissionType::CrashCar) && self.SmashesTraffic();
   for (const CreatePropManager::LaidItem& item : items->usingItemContentList) {
+    // Most of what is laid lies past the look-ahead: a pick-up's place along the road says so
+    // before its nodes are looked through. Traffic moves, so a car is asked where it is.
+    const float gap = item.pathZ - self.moveLen;
+    if (!item.isCar && (gap <= 0.0f || gap > kLookAhead)) continue;
     const Node* node = world.Get(item.selfTrans);
     // A tutorial mark spans the road: nothing to steer for.
     if (!node || !node->ActiveInHierarchy() || (item.authored && item.authored->prefabName == GuideItem::kPrefabName)) continue;
     if (item.isCar) {
       const CarMove* car = node->GetComponent<CarMove>();
       if (!car || !car->isRunning) continue;
-      const float gap = car->moveLen - self.moveLen;
-      if (gap > 0.0f && gap <= kTrafficLookAhead)
-        ahead.push_back({car->xOffset, kCarWidth, (hunting ? -kTrafficWeight : kTrafficWeight) * (kTrafficLookAhead - gap)});
+      const float carGap = car->moveLen - self.moveLen;
+      if (carGap > 0.0f && carGap <= kTrafficLookAhead)
+        ahead.push_back({car->xOffset, kCarWidth, (hunting ? -kTrafficWeight : kTrafficWeight) * (kTrafficLookAhead - carGap)});
       continue;
     }
     // A taken box hides its trigger until it is back.
     const Node* trigger = node->Find(ItemBase::kTriggerName);
-    const float gap = item.pathZ - self.moveLen;
-    if (trigger && trigger->ActiveSelf() && gap > 0.0f && gap <= kLookAhead)
-      ahead.push_back({item.authored->pos.x, kPickupReach, -kPickupValue});
+    if (trigger && trigger->ActiveSelf()) ahead.push_back({item.authored->pos.x, kPickupReach, -kPickupValue});
   }
 }
 
