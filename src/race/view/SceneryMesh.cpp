@@ -99,9 +99,11 @@ const NamedStyle kStyles[] = {
     // Dunes: warm sand to the haze, cacti and sun-bleached rocks.
     {"Dunes", {{0.93f, 0.78f, 0.5f, 1}, {0.72f, 0.82f, 0.92f, 1}, {0.96f, 0.88f, 0.72f, 1},
                {{0.35f, 0.6f, 0.3f, 1}, {0.8f, 0.62f, 0.42f, 1}, {0.45f, 0.66f, 0.32f, 1}}, Prop::Cactus, Prop::Rock, kDaylight}},
-    // Autumn woods: russet and gold trees, dark pines and grey rocks over a brown-green land.
+    // Autumn woods: russet and gold trees among dark evergreens over a brown-green land. The
+    // evergreen comes first because the far hills take the first colour: wooded hills, where
+    // a russet first colour made them read as sand dunes.
     {"Autumn", {{0.55f, 0.58f, 0.3f, 1}, {0.58f, 0.75f, 0.92f, 1}, {0.9f, 0.85f, 0.75f, 1},
-                {{0.9f, 0.45f, 0.12f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.75f, 0.22f, 0.12f, 1}}, Prop::Tree, Prop::Pine, kDaylight}},
+                {{0.2f, 0.38f, 0.2f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.75f, 0.22f, 0.12f, 1}}, Prop::Tree, Prop::Pine, kDaylight}},
     // A city at night: dark blue sky, towers in deep colours and a street lamp between them.
     {"NightCity", {{0.12f, 0.13f, 0.18f, 1}, {0.05f, 0.06f, 0.16f, 1}, {0.1f, 0.1f, 0.22f, 1},
                    {{0.98f, 0.85f, 0.35f, 1}, {0.3f, 0.9f, 0.95f, 1}, {0.95f, 0.35f, 0.75f, 1}}, Prop::Building, Prop::Lamp, kNight}},
