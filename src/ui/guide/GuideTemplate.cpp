@@ -77,7 +77,7 @@ void UIGuideControllor::RegisterTemplate(Pool& uiModules) {
     guide.handSprite = &hand;
     hand.GetNode().SetActive(false);
     UIText& hint = UIFactory::Label(root, "KeyHint", {0, 0}, {460, 30}, "", 22.0f, Color(1.0f));
-  hint.wrap = false;
+    hint.wrap = false;
     hint.outline = true;
     hint.depth = 35;
     guide.KeyHint = &hint;

@@ -54,12 +54,14 @@ bool ShowSignedInSteps(bool firstCharacterAtLevelOne) {
 
 // Back on the main screen before the lessons of levels 2 and 3 are over (a race lost, the
 // upgrade bought, the game closed and opened again): the next lesson is in a race, so the
-// race button is pointed at.
+// race button is pointed at. From level 2 on, a day's first visit opens the sign-in calendar
+// over the main screen: the pointer waits for it to close, or its copy would sit on the
+// calendar and take the Enter meant for it.
 void PointAtTheRace() {
   const bool midTutorial = GuideSteps::TutorialUnderWay() && !Player().GetIsUIGuideEnd() &&
                            ((Level() == 2 && Pending(T::LevelInfoGuide)) ||
                             (Level() == 3 && !Pending(T::CharaterDetailGuide)));
-  if (midTutorial && (Level() != 3 || GlobalConst::IsSignIn)) ShowStep(T::MainInterfaceStartGameGuide);
+  if (midTutorial && GlobalConst::IsSignIn) ShowStep(T::MainInterfaceStartGameGuide);
 }
 
 bool InRace() { return GameController::Instance() != nullptr; }

@@ -14,6 +14,7 @@
 #include "platform/Node.h"
 #include "platform/Render.h"
 #include "platform/Tween.h"
+#include "platform/UI.h"
 #include "platform/UIBoxCollider.h"
 #include "platform/UIButton.h"
 #include "platform/UISprite.h"
@@ -143,10 +144,22 @@ void UIGuideControllor::Present() {
     if (auto* collider = copy.GetComponent<UIBoxCollider>())
       if (const auto* widget = real->GetComponent<UIWidget>()) collider->size = widget->size;
     FollowTarget();
+    // The screen under the step may still be growing in by its own tween: the copy follows
+    // once the tweens have moved it, in the frame that draws it, not a frame behind.
+    GetWorld().GetTweens().Kill(kFollowTween);
+    GetWorld()
+        .GetTweens()
+        .Value(GetNode().Handle(), 0.0f, 1.0f, 1.0f, [this](float) { FollowTarget(); })
+        .SetLoops(-1)
+        .SetRealtime()
+        .SetId(kFollowTween);
     ShowHandAnim(GuideSteps::Hand(type), copy);
     if (KeyHint)
       if (const std::string hint = GuideSteps::KeyHint(type); !hint.empty()) {
         KeyHint->SetText(hint);
+        // The words' own width: the label is what the hint keeps on screen and off the hand.
+        if (const UI* ui = UI::Current(); ui && ui->GetFont())
+          KeyHint->size.x = ui->GetFont()->MeasureLine(hint, KeyHint->fontSize) + 2.0f * KeyHint->outlineWidth;
         PlaceKeyHint(copy);
         KeyHint->GetNode().SetActive(true);
       }
@@ -157,17 +170,50 @@ void UIGuideControllor::Present() {
   }
 }
 
-// Under the copy, or over it where the copy sits at the screen's foot, and never past the
-// screen's sides.
+glm::vec2 UIGuideControllor::ToOverlay(const Node& node) const {
+  return glm::vec2(node.WorldPosition() - GetNode().WorldPosition());
+}
+
+UIGuideControllor::Reach UIGuideControllor::HandReach() const {
+  if (!HandGO || !HandGO->ActiveSelf() || !HandGO->Parent()) return {};
+  const Node& copy = *HandGO->Parent();
+  const glm::vec2 at = ToOverlay(copy);
+  const glm::vec2 scale = glm::vec2(copy.WorldScale());
+  const glm::vec2 half = scale * (kHandSize * 0.5f);
+  const glm::vec2 from = at + glm::vec2(handFrom) * scale, to = at + glm::vec2(handTo) * scale;
+  return {glm::min(from, to) - half, glm::max(from, to) + half};
+}
+
+UIGuideControllor::Reach UIGuideControllor::KeyHintArea() const {
+  if (!KeyHint) return {};
+  const glm::vec2 at = ToOverlay(KeyHint->GetNode());
+  const glm::vec2 half = KeyHint->size * 0.5f;
+  return {at - half, at + half};
+}
+
+// Under the copy, or over it where the copy sits at the screen's foot, never past the
+// screen's sides and never under the hand: the hint moves to the copy's other side, or along
+// it away from the hand.
 void UIGuideControllor::PlaceKeyHint(const Node& copy) {
-  const glm::vec2 half = InterfaceSpace::kReferenceSize * 0.5f;
-  const glm::vec2 size = copy.GetComponent<UIBoxCollider>()->size;
-  const glm::vec3 at = copy.WorldPosition() - GetNode().WorldPosition();
-  const float gap = size.y * 0.5f + kKeyHintGap;
-  const float y = at.y - gap - kKeyHintHeight * 0.5f < -half.y ? at.y + gap : at.y - gap;
-  const float reach = KeyHint->size.x * 0.5f;
-  const float x = std::clamp(at.x, -half.x + reach, half.x - reach);
-  KeyHint->GetNode().localPosition = glm::vec3(x, y, 0.0f);
+  const glm::vec2 screen = InterfaceSpace::kReferenceSize * 0.5f;
+  const glm::vec2 size = copy.GetComponent<UIBoxCollider>()->size * glm::vec2(copy.WorldScale());
+  const glm::vec2 at = ToOverlay(copy);
+  const glm::vec2 half = KeyHint->size * 0.5f;
+  const auto clampX = [&](float x) {
+    return std::clamp(x, -screen.x + kScreenMargin + half.x, screen.x - kScreenMargin - half.x);
+  };
+  const auto fits = [&](float y) { return y - half.y >= -screen.y && y + half.y <= screen.y; };
+  const Reach hand = HandReach();
+  const auto clear = [&](glm::vec2 centre) { return !hand.Overlaps({centre - half, centre + half}); };
+  const float gap = size.y * 0.5f + kKeyHintGap + half.y;
+  const float below = at.y - gap, above = at.y + gap;
+  glm::vec2 place(clampX(at.x), fits(below) ? below : above);
+  if (!clear(place)) {
+    const glm::vec2 other(place.x, place.y == below ? above : below);
+    if (fits(other.y) && clear(other)) place = other;
+    else place.x = clampX((hand.min.x + hand.max.x) * 0.5f < at.x ? hand.max.x + half.x : hand.min.x - half.x);
+  }
+  KeyHint->GetNode().localPosition = glm::vec3(place, 0.0f);
 }
 
 void UIGuideControllor::CloseOverlay() {
@@ -175,6 +221,7 @@ void UIGuideControllor::CloseOverlay() {
   PublicSceneObject::Instance().SetReceiveAndroidBackKeyEvent(true);
   if (BubbleTran) BubbleTran->SetActive(false);
   GetWorld().GetTweens().Kill(kHandSequence);
+  GetWorld().GetTweens().Kill(kFollowTween);
   if (HandGO) {
     HandGO->SetParent(&GetNode());
     HandGO->SetActive(false);
@@ -248,6 +295,8 @@ void UIGuideControllor::ShowHandAnim(DirectionType direction, Node& buttonCopy) 
   const float pushed = area ? std::max(0.0f, area->size.x * 0.5f - kSmallButtonHalfWidth) : 0.0f;
   place.offset.x += place.offset.x < 0.0f ? -pushed : pushed;
   HandGO->localPosition = place.offset;
+  handFrom = place.offset;
+  handTo = place.offset + place.travel;
   HandGO->localRotation = glm::quat(glm::radians(place.rotation));
   HandGO->localScale = glm::vec3(1.0f);
   if (handSprite) handSprite->flipHorizontal = place.mirrored;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/NodeHandle.h"
@@ -42,9 +43,14 @@ class UIGuideControllor : public UIBoxBase {
   static constexpr glm::vec3 LeftDownMovePos{-70.0f, -30.0f, 0.0f};
   static constexpr glm::vec3 RightDownMovePos{70.0f, -30.0f, 0.0f};
   static constexpr const char* kHandSequence = "HandQuence";
+  static constexpr const char* kFollowTween = "GuideCopyFollow";
   static constexpr float kKeyHintGap = 16.0f;
   static constexpr float kSmallButtonHalfWidth = 60.0f;
   static constexpr float kKeyHintHeight = 30.0f;
+  // Words kept this far from the screen's sides.
+  static constexpr float kScreenMargin = 8.0f;
+  // The hand's picture, square, in interface units.
+  static constexpr float kHandSize = 96.0f;
 
   // A step's panel and the copy of its button on it.
   struct StepPanel {
@@ -104,6 +110,16 @@ class UIGuideControllor : public UIBoxBase {
   // What a tap, a key or the bot does to the copy: a race's step (and the revive's) is a press
   // of the player's hands, acting in the race's next fixed step; the others act now.
   void RequestPress();
+  // Where the hand reaches over its stroke, in the overlay's space (nothing while it is hidden).
+  struct Reach {
+    glm::vec2 min{0.0f}, max{0.0f};
+    bool Overlaps(const Reach& other) const {
+      return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+  };
+  Reach HandReach() const;
+  // Where the key hint's words are drawn, in the overlay's space.
+  Reach KeyHintArea() const;
   // Presses the copy of the step on screen; false when none is shown.
   bool PressCopy();
   // Counts the steps shown so far: tells one showing of a step from the next.
@@ -114,6 +130,7 @@ class UIGuideControllor : public UIBoxBase {
  private:
   void CloseOverlay();
   void PlaceKeyHint(const orvik::Node& copy);
+  glm::vec2 ToOverlay(const orvik::Node& node) const;
   void FollowTarget();
   void PressByKeys();
 
@@ -124,4 +141,6 @@ class UIGuideControllor : public UIBoxBase {
   long long shownInFrame = -1;
   int shownSerial = 0;
   bool presented = false;
+  // The hand's stroke from and to, in the space of the copy it points at.
+  glm::vec3 handFrom{0.0f}, handTo{0.0f};
 };

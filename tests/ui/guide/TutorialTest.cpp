@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "platform/UIButton.h"
 #include "platform/UIText.h"
 #include "outcome/display/GamePlayerUIControllor.h"
+#include "platform/Render.h"
 #include "platform/UI.h"
+#include "platform/UIBoxCollider.h"
 #include "platform/UISprite.h"
 #include "props/effects/PropControl.h"
 #include "race/car/CarMove.h"
@@ -111,8 +114,49 @@ class Tutorial : public test::ProfileFixture {
     return manager && manager->curBoxType == type && page && !page->IsLoading();
   }
 
+  // What a shown step draws, as the player sees it: the key hint and the bubble whole on the
+  // screen, the hint clear of the hand, the bubble clear of the copy, the tip inside its
+  // bubble and the copy on its button.
+  void CheckPlacement() {
+    const UIGuideControllor* guide = Guide();
+    if (!guide || !guide->IsShowing() || !guide->KeyHint || !guide->KeyHint->GetNode().ActiveSelf()) return;
+    const T step = guide->ShownStep();
+    const auto fault = [&](const char* what) { faults.insert(std::string(EnumName(step)) + ": " + what); };
+    using Reach = UIGuideControllor::Reach;
+    const glm::vec3 origin = guide->GetNode().WorldPosition();
+    const auto area = [&](const Node& node, glm::vec2 size) {
+      const glm::vec2 at(node.WorldPosition() - origin);
+      const glm::vec2 half = size * glm::vec2(node.WorldScale()) * 0.5f;
+      return Reach{at - half, at + half};
+    };
+    const glm::vec2 screen = InterfaceSpace::kReferenceSize * 0.5f;
+    const auto onScreen = [&](const Reach& r) {
+      return r.min.x >= -screen.x && r.max.x <= screen.x && r.min.y >= -screen.y && r.max.y <= screen.y;
+    };
+    const Reach hint = guide->KeyHintArea();
+    if (!onScreen(hint)) fault("the key hint runs off the screen");
+    if (hint.Overlaps(guide->HandReach())) fault("the hand covers the key hint");
+    const UIButton* copy = guide->CopyOf(step);
+    const Node* real = GuideSteps::Target(step);
+    if (!copy || !real) return;
+    if (glm::distance(copy->GetNode().WorldPosition(), real->WorldPosition()) > 0.5f) fault("the copy is off its button");
+    // Where the screen still grows in, the bubble waits over it for the button to settle.
+    const glm::vec4 placed(real->WorldPosition(), real->WorldScale().x);
+    const bool settled = placed == lastPlaced;
+    lastPlaced = placed;
+    if (!settled) return;
+    if (!guide->BubbleTran || !guide->BubbleTran->ActiveSelf()) return;
+    const Reach bubble = area(*guide->BubbleTran, guide->bubbleSprite->size);
+    if (!onScreen(bubble)) fault("the bubble runs off the screen");
+    if (bubble.Overlaps(area(copy->GetNode(), copy->GetNode().GetComponent<UIBoxCollider>()->size)))
+      fault("the bubble covers the copy");
+    if (guide->TipText->Layout(*UI::Current()->GetFont()).size.y > guide->TipText->size.y)
+      fault("the tip runs out of its bubble");
+  }
+
   // The profile's record, step by step as it changes.
   void Watch() {
+    CheckPlacement();
     if (!PlayerData::HasInstance()) return;
     PlayerData& player = PlayerData::Instance();
     for (const auto& [step, name] : EnumNames<UIGuideType>::members) {
@@ -129,6 +173,8 @@ class Tutorial : public test::ProfileFixture {
   std::vector<int>& shown = events.steps;
   std::unique_ptr<HeadlessGame> game;
   std::vector<int> recorded;
+  std::set<std::string> faults;
+  glm::vec4 lastPlaced{0.0f};
   std::array<bool, UIGuideControllor::kSteps> pendingBefore{
       false, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
 };
@@ -157,6 +203,7 @@ TEST_F(Tutorial, ANewPlayerAtTheKeyboardIsWalkedThroughEveryStepAndEachIsRecorde
   // only to one holding a prop at its mark: the bot decides those.
   EXPECT_EQ(Without(shown, {10, 11, 12}), (std::vector<int>{3, 1, 8, 9, 6, 1, 7, 2, 4, 3, 7, 14, 3, 1}));
   EXPECT_EQ(recorded, (std::vector<int>{6, 4, 7, 1, 14}));
+  EXPECT_EQ(faults, std::set<std::string>{}) << "what each step drew, frame by frame";
   EXPECT_TRUE(player.GetIsUIGuideEnd());
   EXPECT_EQ(player.GetCurrentChallengeLevel(), 4);
   // The last step ends on something the player can do: level 4's race, with their own kart.
@@ -234,6 +281,27 @@ TEST_F(Tutorial, APlayerWhoQuitHalfWayResumesAtTheFirstPendingStep) {
   }
 }
 
+// A player back after the first race meets the day's sign-in calendar first: no step sits on
+// it to take its Enter, and the hand points at Race once it has closed.
+TEST_F(Tutorial, TheDaysSignInComesBeforeThePointerAtRace) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetCurrentChallengeLevel(2);
+  player.SetNewPlayerToFalse();
+  player.SetUIGuideToFalse(T::GameEndingScoreNextGuide);
+  Start(SceneType::UIScene);
+  ASSERT_TRUE(RunUntil([] { return Current(UISceneModuleType::SignIn); }));
+  game->Session().Run(30);
+  EXPECT_FALSE(Guide()->IsShowing()) << "the calendar has the screen";
+  Press(Key::Enter);
+  Press(Key::Enter);
+  ASSERT_TRUE(RunUntil([] { return Current(UISceneModuleType::SignInReward); }, 60 * 5)) << "Enter was the calendar's";
+  game->Session().Run(30);
+  Press(Key::Enter);
+  Press(Key::Enter);
+  EXPECT_TRUE(RunUntil([] { return Showing(T::MainInterfaceStartGameGuide); }, 60 * 5));
+  EXPECT_EQ(player.GetSignInTimes(), 1);
+}
+
 // Which of the race display's buttons a player is shown: steering left and right, the prop's
 // and the pause button.
 std::vector<bool> ShownButtons() {
@@ -304,6 +372,7 @@ TEST_F(Tutorial, TheFirstRaceWaitsAtItsMarksForTheShownButtonAndNothingElse) {
   Press(Key::Space);
   game->Session().Run(2);
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(faults, std::set<std::string>{}) << "what each lesson drew, frame by frame";
 }
 
 // A player past the tutorial, back on the first level, has every button from the start.
@@ -347,6 +416,7 @@ TEST_F(Tutorial, TheSkillLessonsComeToAPlayerWhoOwnsTheSkill) {
     }));
     EXPECT_EQ(Without(shown, {10}), owner.lessons);
   }
+  EXPECT_EQ(faults, std::set<std::string>{}) << "what each lesson drew, frame by frame";
 }
 
 TEST_F(Tutorial, TheHandStrokesFromBesideTheButtonAndBackWithoutEnd) {
