@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "FuzzSupport.h"
 #include "services/consent/ContinentAnswer.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  orvik::Log::SetEnabled(false);
+  orvik::fuzz::StartQuietly();
   return 0;
 }
 

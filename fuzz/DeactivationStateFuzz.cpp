@@ -5,24 +5,20 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "FuzzSupport.h"
 #include "platform/Prefs.h"
-#include "platform/Resources.h"
 #include "platform/World.h"
 #include "services/remote/GameDeactivatorController.h"
 #include "services/remote/RemoteFiles.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using orvik::fuzz::Check;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  orvik::Log::SetEnabled(false);
-  orvik::Resources::SetRoot(ORVIK_DEFAULT_RESOURCE_DIR);
+  orvik::fuzz::StartQuietly();
   return 0;
 }
 

@@ -8,19 +8,16 @@
 #include <filesystem>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "platform/Resources.h"
 #include "services/bridge/HostMessages.h"
 #include "services/bridge/PlatformSetting.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using orvik::fuzz::Check;
 
 void CheckSettings(const PlatformSetting& settings) {
   Check(!EnumName(settings.payVersionType).empty());
@@ -33,8 +30,7 @@ void CheckSettings(const PlatformSetting& settings) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  orvik::Log::SetEnabled(false);
-  orvik::Resources::SetRoot(ORVIK_DEFAULT_RESOURCE_DIR);
+  orvik::fuzz::StartQuietly();
   // The profile lives in a folder of the run's own; nothing is saved into it.
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvik-fuzz-host-messages";
   std::filesystem::create_directories(folder);

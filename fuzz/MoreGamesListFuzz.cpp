@@ -6,15 +6,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
 #include "services/remote/RemoteFiles.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using orvik::fuzz::Check;
 
 void CheckGames(const std::vector<MoreGame>& games) {
   Check(games.size() <= RemoteFiles::kMaxGames);
@@ -28,7 +26,7 @@ void CheckGames(const std::vector<MoreGame>& games) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  orvik::Log::SetEnabled(false);
+  orvik::fuzz::StartQuietly();
   return 0;
 }
 

@@ -5,10 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "data/profile/DesCode.h"
 #include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ void ParseProfile(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  orvik::Log::SetEnabled(false);
-  orvik::Resources::SetRoot(ORVIK_DEFAULT_RESOURCE_DIR);
+  orvik::fuzz::StartQuietly();
   if (!DesCode::IsConfigured()) std::abort();
   return 0;
 }

@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "FuzzSupport.h"
 #include "platform/Prefs.h"
-#include "platform/Resources.h"
 #include "platform/Web.h"
 #include "services/ads/AdsIDGrabber.h"
 #include "services/ads/MediationAdsController.h"
@@ -16,9 +15,7 @@
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using orvik::fuzz::Check;
 
 void CheckId(const std::string& id) {
   Check(id.size() <= kMaxAdIdLength);
@@ -28,8 +25,7 @@ void CheckId(const std::string& id) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  orvik::Log::SetEnabled(false);
-  orvik::Resources::SetRoot(ORVIK_DEFAULT_RESOURCE_DIR);
+  orvik::fuzz::StartQuietly();
   return 0;
 }
 

@@ -10,17 +10,14 @@
 
 #include <unistd.h>
 
+#include "FuzzSupport.h"
 #include "data/profile/PlayerData.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
 #include "race/replay/ReplayFile.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using orvik::fuzz::Check;
 
 // The profile reads a race makes, on a replay's values.
 void RaceTheProfile(const orvik::Json& values) {
@@ -63,8 +60,7 @@ void DecodeAndCheck(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  orvik::Log::SetEnabled(false);
-  orvik::Resources::SetRoot(ORVIK_DEFAULT_RESOURCE_DIR);
+  orvik::fuzz::StartQuietly();
   // The profile loads (and first saves) somewhere of its own, never in the working folder.
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("orvik-replay-fuzz-" + std::to_string(::getpid()));
