@@ -42,9 +42,14 @@ void OpponenetCarControl::CheckForwadCar() {
   const glm::vec3 side = 0.7f * self.Right();
   const std::uint32_t cars = PhysicsLayers::Mask(PhysicsLayers::ItemCar);
   World& world = GetWorld();
-  if (Physics::Raycast(world, origin - side, forward, kLookAheadDistance, cars) ||
-      Physics::Raycast(world, origin + side, forward, kLookAheadDistance, cars))
-    ChangeOffsetRand();
+  bool blocked = false;
+  {
+    // Both rays look at the same world: its placements are checked once for the two.
+    const World::StillPlacements still(world);
+    blocked = Physics::Raycast(world, origin - side, forward, kLookAheadDistance, cars) ||
+              Physics::Raycast(world, origin + side, forward, kLookAheadDistance, cars);
+  }
+  if (blocked) ChangeOffsetRand();
 }
 
 void OpponenetCarControl::ChangeOffsetRand() {
