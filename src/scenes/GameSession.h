@@ -40,7 +40,8 @@ struct GameSessionOptions {
   std::uint64_t seed = 1;
   // Each frame's draw lists, the scene's and the interface's, are built and handed to the
   // renderer. A run that nobody watches or points at may go without: drawing only reads the
-  // world, so the race is the same (RaceSceneTest holds it to that), at a third less work.
+  // world, so the race is the same (RaceSceneTest holds it to that), for over a quarter less
+  // work.
   bool drawFrames = true;
 };
 
