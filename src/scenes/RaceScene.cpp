@@ -75,6 +75,7 @@ void BuildRaceScene(World& world, const RaceSceneOptions& options) {
   // moment at any frame rate.
   world.time.fixedStepsHeld = true;
   HintInGameControllor::SetEffectDresser(options.drawn ? HintFireworks::Dress : HintInGameControllor::EffectDresser{});
+  SetTrackModelsMeshed(options.drawn);
   RegisterRaceContent(world);
   // A clip first played in a fixed step would be read from disk there, in the middle of the
   // race: the first crash would stutter.

@@ -196,6 +196,13 @@ TEST_F(RaceSceneAgainTest, EveryItemLaidInARaceIsBackInThePoolOnceTheRaceIsOverA
   GameSession& session = game.Session();
   session.LoadFirstScene(SceneType::GameScene);
   World& world = session.GetWorld();
+  const RoadPathManager* track = RoadPathManager::Instance();
+  ASSERT_NE(track, nullptr);
+  for (const NodeHandle model : {track->roadModel, track->sceneModel}) {
+    const Node* node = world.Get(model);
+    ASSERT_NE(node, nullptr) << "the road and the scenery are there by name";
+    EXPECT_EQ(node->GetComponentInChildren<MeshRenderer>(true), nullptr) << node->Name() << " is made without its meshes";
+  }
   int modelsSeen = 0;
   const auto itemsOut = [&] {
     std::vector<ItemBase*> items;

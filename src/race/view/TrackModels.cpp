@@ -16,6 +16,8 @@ using namespace orvik;
 
 namespace {
 
+bool meshed = true;
+
 Node* MeshNode(Node& parent, std::string_view name, const MeshData& mesh) {
   Node& node = parent.GetWorld().CreateNode(name, &parent);
   if (Renderer* renderer = CurrentRenderer()) {
@@ -33,19 +35,27 @@ const char* const kSceneries[] = {"Meadow", "Hills",   "Harbour", "Canyon", "Gla
 
 }  // namespace
 
+void SetTrackModelsMeshed(bool value) { meshed = value; }
+
 void RegisterTrackModels() {
   for (const char* road : kRoads)
     TrackModelRegistry::Register(std::string("Road/") + road, [road](Node& parent, const RoadPath& path) {
+      if (!meshed) return &parent.GetWorld().CreateNode(road, &parent);
       return MeshNode(parent, road, TrackMesh::BuildRoad(path, RoadSurface::Named(road)));
     });
   for (const char* scenery : kSceneries)
     TrackModelRegistry::Register(std::string("Environment/") + scenery, [scenery](Node& parent, const RoadPath& path) {
       const SceneryStyle& style = SceneryMesh::StyleFor(scenery);
-      const TrackGround ground(path, RoadCrossings::BridgeSpans(path), style.sea ? SceneryStyle::kSeaDrop : 0.0f);
-      Node* node = MeshNode(parent, scenery, SceneryMesh::Build(path, scenery, ground));
-      MeshNode(*node, "Ground", ground.BuildMesh(style.ground));
-      if (style.sea)
-        MeshNode(*node, "Sea", ground.BuildSheet(kSea, ground.BaseHeight() - SceneryStyle::kSeaLevel));
+      Node* node = nullptr;
+      if (meshed) {
+        const TrackGround ground(path, RoadCrossings::BridgeSpans(path), style.sea ? SceneryStyle::kSeaDrop : 0.0f);
+        node = MeshNode(parent, scenery, SceneryMesh::Build(path, scenery, ground));
+        MeshNode(*node, "Ground", ground.BuildMesh(style.ground));
+        if (style.sea)
+          MeshNode(*node, "Sea", ground.BuildSheet(kSea, ground.BaseHeight() - SceneryStyle::kSeaLevel));
+      } else {
+        node = &parent.GetWorld().CreateNode(scenery, &parent);
+      }
       SkyLight& sky = node->AddComponent<SkyLight>();
       sky.clearColor = style.sky;
       sky.sun = style.sun;
