@@ -191,9 +191,16 @@ UIGuideControllor::Reach UIGuideControllor::KeyHintArea() const {
   return {at - half, at + half};
 }
 
+UIGuideControllor::Reach UIGuideControllor::BubbleArea() const {
+  if (!BubbleTran || !BubbleTran->ActiveSelf() || !bubbleSprite) return {};
+  const glm::vec2 at = ToOverlay(*BubbleTran);
+  const glm::vec2 half = bubbleSprite->size * glm::vec2(BubbleTran->WorldScale()) * 0.5f;
+  return {at - half, at + half};
+}
+
 // Under the copy, or over it where the copy sits at the screen's foot, never past the
-// screen's sides and never under the hand: the hint moves to the copy's other side, or along
-// it away from the hand.
+// screen's sides and never under the hand or the bubble: the hint takes the copy's other
+// side, or slides along the copy away from the hand, or steps out past the hand's stroke.
 void UIGuideControllor::PlaceKeyHint(const Node& copy) {
   const glm::vec2 screen = InterfaceSpace::kReferenceSize * 0.5f;
   const glm::vec2 size = copy.GetComponent<UIBoxCollider>()->size * glm::vec2(copy.WorldScale());
@@ -203,16 +210,29 @@ void UIGuideControllor::PlaceKeyHint(const Node& copy) {
     return std::clamp(x, -screen.x + kScreenMargin + half.x, screen.x - kScreenMargin - half.x);
   };
   const auto fits = [&](float y) { return y - half.y >= -screen.y && y + half.y <= screen.y; };
-  const Reach hand = HandReach();
-  const auto clear = [&](glm::vec2 centre) { return !hand.Overlaps({centre - half, centre + half}); };
-  const float gap = size.y * 0.5f + kKeyHintGap + half.y;
+  const Reach hand = HandReach(), bubble = BubbleArea();
+  const auto clear = [&](glm::vec2 centre) {
+    const Reach words{centre - half, centre + half};
+    return !hand.Overlaps(words) && !bubble.Overlaps(words);
+  };
+  const float gap = size.y * 0.5f + kKeyHintGap;
   const float below = at.y - gap, above = at.y + gap;
-  glm::vec2 place(clampX(at.x), fits(below) ? below : above);
-  if (!clear(place)) {
-    const glm::vec2 other(place.x, place.y == below ? above : below);
-    if (fits(other.y) && clear(other)) place = other;
-    else place.x = clampX((hand.min.x + hand.max.x) * 0.5f < at.x ? hand.max.x + half.x : hand.min.x - half.x);
-  }
+  const float first = fits(below) ? below : above, second = first == below ? above : below;
+  const float aside = clampX((hand.min.x + hand.max.x) * 0.5f < at.x ? hand.max.x + half.x : hand.min.x - half.x);
+  const float pastAbove = std::max(above, hand.max.y + half.y), pastBelow = std::min(below, hand.min.y - half.y);
+  const bool upIsNearer = pastAbove - above <= below - pastBelow;
+  const glm::vec2 tries[] = {{clampX(at.x), first},
+                             {clampX(at.x), second},
+                             {aside, first},
+                             {aside, second},
+                             {clampX(at.x), upIsNearer ? pastAbove : pastBelow},
+                             {clampX(at.x), upIsNearer ? pastBelow : pastAbove}};
+  glm::vec2 place = tries[0];
+  for (const glm::vec2& next : tries)
+    if (fits(next.y) && clear(next)) {
+      place = next;
+      break;
+    }
   KeyHint->GetNode().localPosition = glm::vec3(place, 0.0f);
 }
 

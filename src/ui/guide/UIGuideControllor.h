@@ -113,13 +113,16 @@ class UIGuideControllor : public UIBoxBase {
   // Where the hand reaches over its stroke, in the overlay's space (nothing while it is hidden).
   struct Reach {
     glm::vec2 min{0.0f}, max{0.0f};
+    bool Empty() const { return max.x <= min.x || max.y <= min.y; }
     bool Overlaps(const Reach& other) const {
-      return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+      return !Empty() && !other.Empty() && min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
+             other.min.y < max.y;
     }
   };
   Reach HandReach() const;
-  // Where the key hint's words are drawn, in the overlay's space.
+  // Where the key hint's words and the bubble are drawn, in the overlay's space.
   Reach KeyHintArea() const;
+  Reach BubbleArea() const;
   // Presses the copy of the step on screen; false when none is shown.
   bool PressCopy();
   // Counts the steps shown so far: tells one showing of a step from the next.

@@ -146,8 +146,9 @@ class Tutorial : public test::ProfileFixture {
     lastPlaced = placed;
     if (!settled) return;
     if (!guide->BubbleTran || !guide->BubbleTran->ActiveSelf()) return;
-    const Reach bubble = area(*guide->BubbleTran, guide->bubbleSprite->size);
+    const Reach bubble = guide->BubbleArea();
     if (!onScreen(bubble)) fault("the bubble runs off the screen");
+    if (bubble.Overlaps(hint)) fault("the bubble covers the key hint");
     if (bubble.Overlaps(area(copy->GetNode(), copy->GetNode().GetComponent<UIBoxCollider>()->size)))
       fault("the bubble covers the copy");
     if (guide->TipText->Layout(*UI::Current()->GetFont()).size.y > guide->TipText->size.y)
