@@ -23,6 +23,7 @@ class WatchingRenderer : public Renderer {
   struct Frame {
     glm::vec3 eye{0.0f};
     std::vector<glm::vec3> cars;  // in the order of `watched`
+    std::vector<bool> drawn;      // false while a car blinks out (after a hit)
   };
 
   Renderer* inner = nullptr;
@@ -57,6 +58,7 @@ class WatchingRenderer : public Renderer {
     Frame frame;
     frame.eye = list.camera.position;
     frame.cars.assign(watched.size(), glm::vec3(0.0f));
+    frame.drawn.assign(watched.size(), false);
     std::size_t item = 0;
     for (const MeshRenderer* mesh : MeshRenderer::Live()) {
       if (mesh->mesh == kNoMesh || &mesh->GetWorld() != world) continue;
@@ -64,7 +66,9 @@ class WatchingRenderer : public Renderer {
       if (found != watched.end()) {
         ASSERT_LT(item, list.items.size());
         ASSERT_EQ(list.items[item].mesh, mesh->mesh) << "the draw list follows the live meshes";
-        frame.cars[static_cast<std::size_t>(found - watched.begin())] = glm::vec3(list.items[item].model[3]);
+        const auto car = static_cast<std::size_t>(found - watched.begin());
+        frame.cars[car] = glm::vec3(list.items[item].model[3]);
+        frame.drawn[car] = true;
       }
       ++item;
     }
@@ -138,8 +142,13 @@ TEST_P(SdlSmoothRaceTest, CarsAndCameraAreDrawnFurtherAlongInEveryFrame) {
     }
     moments.push_back(std::move(moment));
   });
+  // The same 15 s of the race at any pace: a busy machine draws fewer frames than the cap
+  // allows, and counting frames would carry it on into the hits and blinks of later laps.
+  const auto raceSeconds = [&] {
+    return moments.size() < 2 ? 0.0 : (moments.back().shown - moments.front().shown) * Time::kFixedDeltaTime;
+  };
   watching.recording = true;
-  session->Run(frameRate * 15);
+  for (int frame = 0; frame < frameRate * 60 && raceSeconds() < 15.0; ++frame) session->Run(1);
   watching.recording = false;
   ASSERT_EQ(watching.frames.size(), moments.size()) << "one draw list a frame";
 
@@ -163,7 +172,7 @@ TEST_P(SdlSmoothRaceTest, CarsAndCameraAreDrawnFurtherAlongInEveryFrame) {
     if (!was.moving || !is.moving) continue;
     ++judged;
     for (std::size_t car = 0; car < cars.size(); ++car)
-      if (was.steady[car] && is.steady[car])
+      if (was.steady[car] && is.steady[car] && before.drawn[car] && now.drawn[car])
         judge(car, before.cars[car], now.cars[car], is.ahead[car], frame);
     if (was.cameraFollows && is.cameraFollows) {
       ++cameraJudged;
@@ -176,7 +185,8 @@ TEST_P(SdlSmoothRaceTest, CarsAndCameraAreDrawnFurtherAlongInEveryFrame) {
   std::printf("%d Hz cap (%.0f frames a second drawn): %zu frames, %d of them with the car under way, %d with the "
               "camera following; least step forward: car %.4f, opponent %.4f, camera %.4f\n",
               frameRate, drawnRate, moments.size(), judged, cameraJudged, least[0], least[1], least[2]);
-  EXPECT_GT(judged, frameRate * 5) << "the race ran";
+  EXPECT_GE(drawnSeconds, 15.0) << "the race ran";
+  EXPECT_GT(judged, static_cast<int>(moments.size()) * 3 / 4) << "with the car under way";
   for (std::size_t who = 0; who <= cars.size(); ++who) {
     const char* what = who < cars.size() ? Name(who) : "the camera";
     EXPECT_EQ(still[who], 0) << frameRate << " Hz: " << what << " drawn in the same place twice; first " << first[who];
