@@ -255,6 +255,25 @@ TEST_F(MenuScene, OnTheMapTheKeysStartOnTheLevelToBeatAndEnterOpensIt) {
   EXPECT_EQ(LevelInfoControllor::Instance()->levelId, 4);
 }
 
+TEST_F(MenuScene, TheDetailsMissionsCountInTheRightNumber) {
+  Start();
+  LevelInfoControllor& detail = *LevelInfoControllor::Instance();
+  const struct {
+    int level;
+    int row;
+    const char* text;
+  } cases[] = {
+      {4, 1, "Speed up 1 time"},   {4, 2, "Take fewer than 4 prop hits"}, {8, 1, "Use 1 prop"},
+      {7, 1, "Collect 75 coins"},  {6, 1, "Smash 2 traffic cars"},       {9, 2, "Bump other karts fewer than 5 times"},
+  };
+  for (const auto& c : cases) {
+    detail.InitData(c.level);
+    const Node* row = GetWorld().Get(detail.TaskContainer)->Find("TaskItem" + std::to_string(c.row));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Find("Desc")->GetComponent<UIText>()->Text(), c.text) << "level " << c.level;
+  }
+}
+
 TEST_F(MenuScene, TheStartButtonSpendsTheLastStaminaPointAndThenRefuses) {
   PlayerData& player = PlayerData::Instance();
   player.SetItemNum(PlayerData::ItemType::Strength, 1);

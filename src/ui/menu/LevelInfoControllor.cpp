@@ -1,6 +1,7 @@
 #include "ui/menu/LevelInfoControllor.h"
 
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "data/GlobalConst.h"
@@ -146,6 +147,11 @@ std::string LevelInfoControllor::MissionText(int missionId, int target, int leve
   const std::string number = std::to_string(target);
   for (std::size_t at = text.find('N'); at != std::string::npos; at = text.find('N', at + number.size()))
     text.replace(at, 1, number);
+  // The table marks where the count's noun takes its plural, so one prop reads as one.
+  constexpr std::string_view kPlural = "{s}";
+  const std::string_view ending = target == 1 ? "" : "s";
+  for (std::size_t at = text.find(kPlural); at != std::string::npos; at = text.find(kPlural, at + ending.size()))
+    text.replace(at, kPlural.size(), ending);
   return text;
 }
 
