@@ -111,7 +111,7 @@ Node& LevelInfoControllor::Build(World& world) {
   info.LockedGO = locked.Handle();
   info.NameText = &UIFactory::Label(right, "NameText", {0, -95}, {220, 36}, "", 28.0f, MenuColors::kInk);
   info.showcase.AddArrows(right, {0, 50}, 150, 52);
-  info.showcase.pagePoint = &PagePoint::Build(right, {0, -125, 0});
+  info.showcase.pagePoint = &PagePoint::Build(right, {0, -125, 0}, PagePoint::kOverPanel);
 
   info.goZaohuanButton = &UIFactory::Button(root, "ZaohuanButton", {250, -185}, {220, 70}, "Unlock", MenuColors::kBlue, 28.0f);
   info.goZaohuanButton->onClick.push_back([&info] { info.ZaohuanOnClick(); });

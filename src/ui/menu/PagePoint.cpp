@@ -9,11 +9,14 @@
 
 using namespace orvik;
 
-PagePoint& PagePoint::Build(Node& parent, glm::vec3 position) {
+const Color PagePoint::kOverScenery{1, 1, 1, 0.45f};
+const Color PagePoint::kOverPanel{0.4f, 0.45f, 0.55f, 0.45f};
+
+PagePoint& PagePoint::Build(Node& parent, glm::vec3 position, const Color& dim) {
   Node& row = parent.GetWorld().CreateNode("PagePoint", &parent);
   row.localPosition = position;
   auto& dots = row.AddComponent<PagePoint>();
-  dots.goBackImage = UIFactory::Icon(row, "BackImage0", {0, 0}, {16, 16}, "circle", Color(1, 1, 1, 0.45f)).GetNode().Handle();
+  dots.goBackImage = UIFactory::Icon(row, "BackImage0", {0, 0}, {16, 16}, "circle", dim).GetNode().Handle();
   UISprite& lit = UIFactory::Icon(row, "CurPage", {0, 0}, {20, 20}, "circle", Color(1.0f, 0.8f, 0.2f, 1.0f));
   lit.depth = 1;
   dots.tranCurPage = lit.GetNode().Handle();

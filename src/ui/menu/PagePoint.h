@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/NodeHandle.h"
+#include "platform/Render.h"
 
 namespace orvik {
 class Node;
@@ -26,8 +27,13 @@ class PagePoint : public orvik::Component {
   void NextPage();
   void PrePage();
 
-  // The dots as a showcase builds them: a template dot and the lit dot under `parent`.
-  static PagePoint& Build(orvik::Node& parent, glm::vec3 position);
+  // The dots over the scenery; a white panel needs darker ones to show them at all.
+  static const orvik::Color kOverScenery;
+  static const orvik::Color kOverPanel;
+
+  // The dots as a showcase builds them: a template dot of colour `dim` and the lit dot under
+  // `parent`.
+  static PagePoint& Build(orvik::Node& parent, glm::vec3 position, const orvik::Color& dim = kOverScenery);
 
  private:
   void Light(int index);
