@@ -351,6 +351,7 @@ TEST_F(MenuScene, TheUpgradeBadgeCountsTheStepsTheCoinsPayFor) {
   ASSERT_EQ(main.showcase.StateId(), shown);
   EXPECT_EQ(main.UpgradeCountText->Text(), "2");
   EXPECT_TRUE(main.UpgradeCountText->GetNode().Parent()->ActiveSelf());
+  EXPECT_EQ(main.upgradeCostText->Text(), "1,500") << "the price reads as the character screen and the counters do";
   player.SetItemNum(PlayerData::ItemType::Coin, models.GetUpgradeCost(shown) - 1);
   main.SetButtonData();
   EXPECT_FALSE(main.UpgradeCountText->GetNode().Parent()->ActiveSelf()) << "no step the coins pay for";

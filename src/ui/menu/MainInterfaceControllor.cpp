@@ -37,6 +37,7 @@
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/FocusPoint.h"
 #include "ui/modules/UIModuleManager.h"
+#include "ui/property/ShopParts.h"
 #include "ui/sound/AudioManger.h"
 
 using namespace orvik;
@@ -264,7 +265,7 @@ void MainInterfaceControllor::SetButtonData() {
   const bool jewel = models.GetUpgradeCostType(id) == "Jewel";
   if (Node* coin = world.Get(CoinTypeGO)) coin->SetActive(!jewel);
   if (Node* gem = world.Get(JewelTypeGO)) gem->SetActive(jewel);
-  if (upgradeCostText) upgradeCostText->SetText(maxed ? "Max" : std::to_string(models.GetUpgradeCost(id)));
+  if (upgradeCostText) upgradeCostText->SetText(maxed ? "Max" : ShopParts::Thousands(models.GetUpgradeCost(id)));
   // The character screen's own rule, so the badge promises what its button sells.
   SetUpgradeCount(ToolController::GetTipCounnt(id));
   if (goMaxLevelButton)
