@@ -149,6 +149,7 @@ class Tutorial : public test::ProfileFixture {
     const Reach bubble = guide->BubbleArea();
     if (!onScreen(bubble)) fault("the bubble runs off the screen");
     if (bubble.Overlaps(hint)) fault("the bubble covers the key hint");
+    if (bubble.Overlaps(guide->HandReach())) fault("the hand covers the bubble");
     if (bubble.Overlaps(area(copy->GetNode(), copy->GetNode().GetComponent<UIBoxCollider>()->size)))
       fault("the bubble covers the copy");
     if (guide->TipText->Layout(*UI::Current()->GetFont()).size.y > guide->TipText->size.y)
@@ -407,11 +408,13 @@ TEST_F(Tutorial, TheSkillLessonsComeToAPlayerWhoOwnsTheSkill) {
     player.SetItemNum(PlayerData::ItemType::SpeedUp, owner.speedUps);
     GlobalConst::FirstIn = true;
     Device::SeedAll(4);
-    GameSessionOptions options;
-    options.autoplay = true;
-    Start(SceneType::GameScene, std::move(options));
-    // Past both marks of the opening stretch.
-    ASSERT_TRUE(RunUntil([] {
+    Start(SceneType::GameScene);
+    // Past both marks of the opening stretch, the player pressing each lesson once it is drawn.
+    ASSERT_TRUE(RunUntil([this] {
+      if (const UIGuideControllor* guide = Guide(); guide && guide->IsShowing() && guide->KeyHint->GetNode().ActiveSelf()) {
+        game->Session().Run(5);
+        Press(Key::Enter);
+      }
       const CarManager* cars = CarManager::Instance();
       return cars && cars->playerCarMove && cars->playerCarMove->moveLen > 200.0f;
     }));
