@@ -26,6 +26,7 @@
 #include "platform/Prefs.h"
 #include "platform/Settings.h"
 #include "platform/Node.h"
+#include "platform/UI.h"
 #include "platform/UIButton.h"
 #include "platform/UISprite.h"
 #include "platform/UIText.h"
@@ -339,6 +340,27 @@ TEST_F(MenuScene, ATapOnAButtonPressesIt) {
   EXPECT_EQ(MainInterfaceControllor::Instance()->showcase.modelIndex, 1);
   Tap("LevelGameButton");
   EXPECT_TRUE(Arrived(T::TalivenZhaohuan)) << "the second character is not owned: its summon dialog opens instead";
+}
+
+TEST_F(MenuScene, TheMainScreensKeyHintLiesClearOfItsButtons) {
+  Start();
+  Settle();
+  MainInterfaceControllor& main = *MainInterfaceControllor::Instance();
+  UIText& hint = *main.GetNode().Find("Hint")->GetComponent<UIText>();
+  const glm::vec2 drawn = hint.Layout(*UI::Current()->GetFont()).size;
+  const glm::vec2 at(hint.GetNode().WorldPosition());
+  // Left-aligned and centred on its line, as the label lays it.
+  const glm::vec2 textMin{at.x - hint.size.x * 0.5f, at.y - drawn.y * 0.5f};
+  const glm::vec2 textMax{textMin.x + drawn.x, at.y + drawn.y * 0.5f};
+  for (const UIButton* button : main.BoxAllButtonList) {
+    if (!button->GetNode().ActiveInHierarchy()) continue;
+    const glm::vec2 centre(button->GetNode().WorldPosition());
+    const glm::vec2 half = button->GetNode().GetComponent<UISprite>()->size * glm::vec2(button->GetNode().WorldScale()) * 0.5f;
+    const bool apart = textMax.x <= centre.x - half.x || textMin.x >= centre.x + half.x ||
+                       textMax.y <= centre.y - half.y || textMin.y >= centre.y + half.y;
+    EXPECT_TRUE(apart) << button->GetNode().Name();
+  }
+  EXPECT_GE(textMin.y, -InterfaceSpace::kReferenceSize.y * 0.5f) << "on the screen";
 }
 
 TEST_F(MenuScene, TheUpgradeBadgeCountsTheStepsTheCoinsPayFor) {

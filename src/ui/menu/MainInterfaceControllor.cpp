@@ -173,7 +173,8 @@ Node& MainInterfaceControllor::Build(World& world) {
       default: break;
     }
   }
-  UIFactory::Label(root, "Hint", {-250, -288}, {480, 22}, "Arrows move, Enter selects, Esc goes back", 16.0f,
+  // Two lines in the corner the side buttons leave free: on one line it ran under Upgrade.
+  UIFactory::Label(root, "Hint", {-370, -272}, {230, 44}, "Arrows move, Enter selects, Esc goes back", 16.0f,
                    Color(1, 1, 1, 0.8f), UIText::Align::Left);
   return root;
 }
