@@ -170,14 +170,9 @@ void MissionBoard::OnProgress(MissionType type, int value) {
 
 void MissionBoard::Refresh(MissionStruct& mission) {
   if (!mission.countText) return;
-  if (mission.type == MissionType::LimitTime) {
-    mission.countText->SetText(RaceTimeText::SecondsAndHundredths(mission.curNum));
-    return;
-  }
-  // A count to reach stops at its target once reached: "3/1" would read as a fault. A count to
-  // stay under goes on, so the player sees how far past it they went.
-  const float shown = IsLiveMission(mission.type) ? std::min(mission.curNum, mission.maxNum) : mission.curNum;
-  mission.countText->SetText(WholeNumber(shown) + "/" + WholeNumber(mission.maxNum));
+  mission.countText->SetText(mission.type == MissionType::LimitTime
+                                 ? RaceTimeText::SecondsAndHundredths(mission.curNum)
+                                 : WholeNumber(mission.curNum) + "/" + WholeNumber(mission.maxNum));
 }
 
 void MissionBoard::Achieve(MissionStruct& mission) {

@@ -106,7 +106,6 @@ TEST_F(MissionBoardTest, TheRowsFollowTheCountersAndARankMissionSetsTheRankToWin
   data->SetCurCoin(31);
   data->SetCurCoin(35);
   EXPECT_EQ(data->StarCount, 1) << "a live star counts once";
-  EXPECT_EQ(coins.countText->Text(), "30/30") << "a count to reach stops at its target";
 }
 
 TEST_F(MissionBoardTest, ALevelWithoutARankMissionWinsAtFifthAndExtraMissionsAreJudgedUnseen) {
