@@ -105,10 +105,9 @@ void DropItemManage::ShowWeedOut(int playerID) {
 }
 
 void DropItemManage::ShowCircleCount(int count) {
-  // A lone number flying across the road says nothing: the banner names what it counts.
-  char text[20];
-  const int length = std::snprintf(text, sizeof text, "Lap %d", count);
-  ShowNotice(std::string_view(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1))));
+  char digits[12];
+  const int length = std::snprintf(digits, sizeof digits, "%d", count);
+  ShowNotice(std::string_view(digits, static_cast<std::size_t>(std::max(length, 0))));
 }
 
 void DropItemManage::Reserve(int coins, int notices) {

@@ -101,7 +101,7 @@ TEST_F(DropItemManageTest, BannersSayWhatHappenedAndLeave) {
   ui.world.Get(drops->uiCanva)->GetComponentsInChildren(labels);
   std::vector<std::string> texts;
   for (ShowLabel* label : labels) texts.push_back(label->coutText->Text());
-  EXPECT_EQ(texts, (std::vector<std::string>{"Passed Otto", "Lap 2", "Egg treasure"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Passed Otto", "2", "Egg treasure"}));
   ui.Seconds(ShowLabel::kMoveTime);
   EXPECT_NEAR(labels[0]->GetNode().localPosition.x, 0.0f, 1.0f) << "in the middle after its entry";
   ui.Seconds(ShowLabel::kStayTime + ShowLabel::kMoveTime + 0.1f);
