@@ -169,7 +169,7 @@ void CharacterDetailControllor::SetModelInfo(int id) {
   if (parts.skillDescText) parts.skillDescText->SetText(models.GetLevelSkillDesc(id));
   if (parts.skillLevelText) {
     const int from = models.GetSkillLevel(id);
-    parts.skillLevelText->SetText("From level " + std::to_string(from) + (level >= from ? " (active)" : ""));
+    parts.skillLevelText->SetText("Level：" + std::to_string(from) + (level >= from ? "  (active)" : ""));
   }
 }
 

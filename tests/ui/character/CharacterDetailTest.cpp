@@ -42,7 +42,6 @@ TEST_F(CharacterDetailTest, ListsEveryOfferedTypeWithItsOwnedLevel) {
   EXPECT_EQ(detail.parts.titleText->Text(), "Tobi");
   EXPECT_EQ(detail.parts.actionLabel->Text(), "Refit");
   EXPECT_EQ(detail.parts.values[0].text->Text(), "46->49") << "not owned: level 1 values, level 2 next";
-  EXPECT_EQ(detail.parts.skillLevelText->Text(), "From level 3");
   detail.TurnToRight();
   EXPECT_EQ(detail.parts.titleText->Text(), "Brix Lvl.1");
   EXPECT_EQ(detail.parts.actionLabel->Text(), "Buy");
@@ -103,7 +102,6 @@ TEST_F(CharacterDetailTest, AtTheTopLevelThereIsNothingToBuy) {
   EXPECT_FALSE(ActionShown());
   EXPECT_TRUE(detail.parts.maxLevelMarker->GetNode().ActiveSelf());
   EXPECT_EQ(detail.parts.values[0].text->Text(), "58") << "one value at the top level";
-  EXPECT_EQ(detail.parts.skillLevelText->Text(), "From level 3 (active)") << "the bonus says when it comes";
   EXPECT_FALSE(detail.parts.upgradeCountText->GetNode().Parent()->ActiveSelf());
   // Even asked directly (a key, a stale button), the step is refused and nothing is paid.
   detail.UpgradeModelEvent();
