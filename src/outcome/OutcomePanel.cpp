@@ -12,7 +12,7 @@ using namespace orvik;
 
 namespace {
 
-constexpr glm::vec2 kButtonSize{220.0f, 64.0f};
+constexpr float kButtonHeight = 64.0f;
 constexpr float kTextWidth = 560.0f;
 const Color kPanelColor{0.12f, 0.16f, 0.28f, 0.92f};
 const Color kButtonColor{0.98f, 0.74f, 0.16f, 1.0f};
@@ -39,8 +39,8 @@ UIText& OutcomePanel::AddText(Node& parent, std::string_view name, glm::vec2 pos
 }
 
 UIButton& OutcomePanel::AddButton(Node& parent, std::string_view name, std::string_view label,
-                                  glm::vec2 position, std::function<void()> onClick) {
-  UIButton& button = UIFactory::Button(parent, name, position, kButtonSize, label, kButtonColor);
+                                  glm::vec2 position, std::function<void()> onClick, float width) {
+  UIButton& button = UIFactory::Button(parent, name, position, {width, kButtonHeight}, label, kButtonColor);
   button.onClick.push_back(std::move(onClick));
   return button;
 }

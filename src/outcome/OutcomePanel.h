@@ -25,7 +25,9 @@ orvik::Node& CreateRoot(orvik::World& world, UISceneModuleType type, glm::vec2 s
 orvik::UISprite& AddPanel(orvik::Node& parent, std::string_view name, glm::vec2 position, glm::vec2 size);
 orvik::UIText& AddText(orvik::Node& parent, std::string_view name, glm::vec2 position,
                        float fontSize);
+// The screens' buttons are 220 wide; a row of three needs narrower ones to keep apart.
+inline constexpr float kButtonWidth = 220.0f;
 orvik::UIButton& AddButton(orvik::Node& parent, std::string_view name, std::string_view label,
-                           glm::vec2 position, std::function<void()> onClick);
+                           glm::vec2 position, std::function<void()> onClick, float width = kButtonWidth);
 
 }  // namespace OutcomePanel

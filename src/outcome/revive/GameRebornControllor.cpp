@@ -26,6 +26,9 @@ using namespace orvik;
 namespace {
 // Room for the longest pay-button and hint texts.
 constexpr std::size_t kTextRoom = 64;
+// Three buttons share the row: narrower than the screens' others, they keep a gap between them
+// and the focus frame of one never covers the next.
+constexpr float kRowButtonWidth = 196.0f;
 }  // namespace
 
 void GameRebornControllor::RegisterTemplate(Pool& uiModules) {
@@ -45,13 +48,14 @@ void GameRebornControllor::RegisterTemplate(Pool& uiModules) {
     reborn.goTips = &tips;
     reborn.textTipsNum = &OutcomePanel::AddText(tips, "Num", glm::vec2(0.0f, -25.0f), 24.0f);
     UIButton& revive = OutcomePanel::AddButton(root, "RebornBtn", "Revive", glm::vec2(-220.0f, -130.0f),
-                                               [] { PlayerCommands::Press(PlayerCommand::TakeRevive); });
+                                               [] { PlayerCommands::Press(PlayerCommand::TakeRevive); }, kRowButtonWidth);
     reborn.textPayBt = revive.GetNode().Find("Label")->GetComponent<UIText>();
+  reborn.textPayBt->shrinkToFit = true;  // a price such as "Revive 10 Jewel" is long for the row
     reborn.goUpgradeBtn = &OutcomePanel::AddButton(root, "UpgradeBtn", "Upgrade", glm::vec2(0.0f, -130.0f),
-                                                   [&reborn] { reborn.UpgradeBtnOnClick(); })
+                                                   [&reborn] { reborn.UpgradeBtnOnClick(); }, kRowButtonWidth)
                                .GetNode();
     OutcomePanel::AddButton(root, "CloseBtn", "Give up", glm::vec2(220.0f, -130.0f),
-                            [] { PlayerCommands::Press(PlayerCommand::GiveUpRevive); });
+                            [] { PlayerCommands::Press(PlayerCommand::GiveUpRevive); }, kRowButtonWidth);
     reborn.payText.reserve(kTextRoom);
     reborn.tipsText.reserve(kTextRoom);
     reborn.textPayBt->ReserveText(kTextRoom);

@@ -5,6 +5,9 @@
 #include "outcome/display/GamePlayerUIControllor.h"
 #include "outcome/revive/GamePauseControllor.h"
 #include "outcome/revive/ReviveOffer.h"
+#include "platform/UI.h"
+#include "platform/UISprite.h"
+#include "platform/UIText.h"
 #include "race/RaceSceneHarness.h"
 
 using namespace orvik;
@@ -48,6 +51,26 @@ TEST_F(GameRebornTest, APricedReviveIsPaidAndGrantedOnceHoweverOftenItIsTapped) 
   EXPECT_FALSE(data->IsPause()) << "the race runs again";
   EXPECT_FALSE(Showing(T::GameReborn));
   EXPECT_EQ(player.GetFreeRebornTimes(), offer.freeRebornTimes);
+}
+
+TEST_F(GameRebornTest, TheRowsThreeButtonsKeepApartAndThePriceFitsItsButton) {
+  PlayerData& player = PlayerData::Instance();
+  const ReviveOffer& offer = ReviveOffer::Current();
+  player.SetSelectedLevel(3);
+  player.SetFreeRebornTimes(offer.freeRebornTimes);
+  TimeOut();
+  Node& root = reborn->GetNode();
+  float lastRight = -1.0e9f;
+  for (const char* name : {"RebornBtn", "UpgradeBtn", "CloseBtn"}) {
+    const Node& button = *root.Find(name);
+    const float half = button.GetComponent<UISprite>()->size.x * 0.5f;
+    EXPECT_GE(button.localPosition.x - half - lastRight, 12.0f) << name << " keeps a gap to its left neighbour";
+    lastRight = button.localPosition.x + half;
+  }
+  UIText& price = *reborn->textPayBt;
+  ASSERT_FALSE(reborn->bIsFreeReborn);
+  EXPECT_LE(price.Layout(*UI::Current()->GetFont()).size.x, root.Find("RebornBtn")->GetComponent<UISprite>()->size.x)
+      << price.Text();
 }
 
 TEST_F(GameRebornTest, AReviveThePlayerCannotPayForLeavesThePromptOpen) {
