@@ -11,6 +11,7 @@
 
 #include "AllocationCounter.h"
 #include "data/DataFixture.h"
+#include "data/ShortLevelTime.h"
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/GameLevelData.h"
@@ -34,28 +35,7 @@ struct Race {
 };
 void PrintTo(const Race& race, std::ostream* out) { *out << race.name << " seed " << race.seed; }
 
-// A level's time limit cut for the length of a test.
-class ShortLevelTime {
- public:
-  ShortLevelTime(int level, int seconds) : original(*Resources::LoadText("Data/GameLevelData")) {
-    std::string edited;
-    std::istringstream rows(original);
-    for (std::string row; std::getline(rows, row);) {
-      if (row.starts_with(std::to_string(level) + ",")) {
-        // Id, Note, Content, UseTime, ...
-        std::size_t at = 0;
-        for (int column = 0; column < 3; ++column) at = row.find(',', at) + 1;
-        row.replace(at, row.find(',', at) - at, std::to_string(seconds));
-      }
-      edited += row + "\n";
-    }
-    GameLevelData::Instance().LoadText(edited, "GameLevelData");
-  }
-  ~ShortLevelTime() { GameLevelData::Instance().LoadText(original, "GameLevelData"); }
-
- private:
-  std::string original;
-};
+using test::ShortLevelTime;
 
 // What one fixed step allocated; whether the race stood decided at its end, and whether its
 // summary line had been handed out.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataFixture.h"
+#include "data/ShortLevelTime.h"
 #include "data/GlobalConst.h"
 #include "data/profile/PlayerData.h"
 #include "data/tables/GameLevelData.h"
@@ -332,28 +333,7 @@ TEST_F(RaceSceneAgainTest, AScriptWaitsForTheRaceClockAtAnyFrameRate) {
   }
 }
 
-// A level's time budget, cut short for one test and put back after it.
-class ShortLevelTime {
- public:
-  ShortLevelTime(int level, int seconds) : original(*Resources::LoadText("Data/GameLevelData")) {
-    std::string edited;
-    std::istringstream rows(original);
-    for (std::string row; std::getline(rows, row);) {
-      if (row.starts_with(std::to_string(level) + ",")) {
-        // Id, Note, Content, UseTime, ...
-        std::size_t at = 0;
-        for (int column = 0; column < 3; ++column) at = row.find(',', at) + 1;
-        row.replace(at, row.find(',', at) - at, std::to_string(seconds));
-      }
-      edited += row + "\n";
-    }
-    GameLevelData::Instance().LoadText(edited, "GameLevelData");
-  }
-  ~ShortLevelTime() { GameLevelData::Instance().LoadText(original, "GameLevelData"); }
-
- private:
-  std::string original;
-};
+using test::ShortLevelTime;
 
 TEST_F(RaceSceneAgainTest, ATimedOutRaceEndsHeadlessWithTheReviveAnswered) {
   const ShortLevelTime shortRace(2, 30);

@@ -35,6 +35,7 @@ void CopyText(const UIText& from, Node& to) {
   text.alignment = from.alignment;
   text.verticalAlignment = from.verticalAlignment;
   text.wrap = from.wrap;
+  text.shrinkToFit = from.shrinkToFit;
   text.lineSpacing = from.lineSpacing;
   text.shadow = from.shadow;
   text.shadowColor = from.shadowColor;
