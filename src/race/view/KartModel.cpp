@@ -66,7 +66,8 @@ Node& KartModel::BuildKart(World& world, int type, std::string_view name) {
   Node& kart = world.CreateNode(name);
   const MeshId body = SharedMesh("kart" + std::to_string(type), [&](MeshBuilder& b) {
     b.AddBox({0, 0.55f, 0}, {look.bodyWidth - 0.3f, 0.5f, look.bodyLength}, look.body);
-    b.AddBox({0, 0.45f + look.noseHeight * 0.5f, halfLength - 0.5f}, {look.bodyWidth - 0.9f, look.noseHeight, 1.0f}, look.trim);
+    // The nose stands a little proud of the body's front: faces in one plane flicker.
+    b.AddBox({0, 0.45f + look.noseHeight * 0.5f, halfLength - 0.48f}, {look.bodyWidth - 0.9f, look.noseHeight, 1.0f}, look.trim);
     b.AddBox({0, 0.95f, -halfLength + 0.35f}, {look.bodyWidth + 0.2f, 0.15f, 0.6f}, look.trim);  // spoiler
     b.AddBox({0, 0.75f, -halfLength + 0.35f}, {0.2f, 0.4f, 0.2f}, look.trim);
     b.AddBox({-halfWidth + 0.05f, 0.45f, 0}, {0.25f, 0.35f, look.bodyLength * 0.55f}, look.trim);  // side pods
